@@ -12,7 +12,12 @@ namespace qor {
 // members in insertion order, numbers in JavaScript's shortest round-trip form,
 // strings escaped as JavaScript escapes them. Every stored, exchanged or hashed
 // text goes through here (nlohmann's dump differs on numbers).
+// Binary values have no text and throw JsonTextError.
 std::string toJsonText(const Json& value);
+
+// The text of a record without one of its own members (the record hash leaves out the `hash` it is stored in).
+// A value that is not an object is written whole.
+std::string toJsonTextWithout(const Json& record, std::string_view memberName);
 
 // JavaScript's form of one number (Number.prototype.toString).
 std::string numberToJsText(double value);

@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/bench/BenchCase.h"
+
+int main(int argc, char** argv) {
+    for (const auto& benchCase : qor::bench::engineBenchCases()) {
+        benchmark::RegisterBenchmark(benchCase.name.c_str(), [benchCase](benchmark::State& state) {
+            auto body = benchCase.prepare();
+            for (auto _ : state) body();
+        });
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "engine/store/DocumentStore.h"
+
+#include <stdexcept>
+
+namespace qor::store {
+
+Collection& DocumentStore::addCollection(const std::string& name, std::optional<std::string> uniqueField,
+                                         std::vector<std::string> indexedFields) {
+    if (collection(name) != nullptr) throw std::logic_error("Collection " + name + " already exists");
+    collections_.push_back(std::make_unique<Collection>(name, std::move(uniqueField), std::move(indexedFields)));
+    return *collections_.back();
+}
+
+Collection* DocumentStore::collection(const std::string& name) {
+    for (auto& collection : collections_)
+        if (collection->name() == name) return collection.get();
+    return nullptr;
+}
+
+const Collection* DocumentStore::collection(const std::string& name) const {
+    for (const auto& collection : collections_)
+        if (collection->name() == name) return collection.get();
+    return nullptr;
+}
+
+std::vector<const Collection*> DocumentStore::collections() const {
+    std::vector<const Collection*> all;
+    for (const auto& collection : collections_) all.push_back(collection.get());
+    return all;
+}
+
+}  // namespace qor::store

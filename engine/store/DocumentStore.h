@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/store/Collection.h"
+
+namespace qor::store {
+
+// The in-memory document store of one tournament: named collections, kept in
+// the order they were added (the store browser of the developer tools lists
+// them so).
+class DocumentStore {
+public:
+    explicit DocumentStore(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    Collection& addCollection(const std::string& name, std::optional<std::string> uniqueField,
+                              std::vector<std::string> indexedFields = {});
+    Collection* collection(const std::string& name);
+    const Collection* collection(const std::string& name) const;
+    std::vector<const Collection*> collections() const;
+
+private:
+    std::string name_;
+    std::vector<std::unique_ptr<Collection>> collections_;
+};
+
+}  // namespace qor::store

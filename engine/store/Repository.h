@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/Subject.h"
+#include "engine/json/Json.h"
+
+namespace qor::store {
+
+// Base of every repository: change announcements are made only while streams
+// are enabled; otherwise changes are silent and nothing is queued.
+class Repository {
+public:
+    explicit Repository(bool streamsEnabled) : streamsEnabled_(streamsEnabled) {}
+    virtual ~Repository() = default;
+    Repository(const Repository&) = delete;
+    Repository& operator=(const Repository&) = delete;
+
+    void setStreamsEnabled(bool enabled) { streamsEnabled_ = enabled; }
+    bool streamsEnabled() const { return streamsEnabled_; }
+
+    // Announces every record held, as after a wholesale load.
+    virtual void announceAll() = 0;
+    virtual void clear() = 0;
+
+protected:
+    template <class T>
+    void announce(const Subject<T>& subject, const T& value) const {
+        if (streamsEnabled_) subject.next(value);
+    }
+
+private:
+    bool streamsEnabled_;
+};
+
+// Decodes stored JSON records into typed records.
+template <class Record>
+std::vector<Record> decodeAll(const std::vector<Json>& values) {
+    std::vector<Record> records;
+    records.reserve(values.size());
+    for (const auto& value : values) records.push_back(Record::fromJson(value));
+    return records;
+}
+
+}  // namespace qor::store

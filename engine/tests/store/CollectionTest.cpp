@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/store/Collection.h"
+#include "engine/store/DocumentStore.h"
+#include "engine/store/DuplicateKeyError.h"
+#include "engine/store/Query.h"
+
+namespace qor::store {
+namespace {
+
+Collection matchesCollection() {
+    Collection matches("matches", "_id", {"groupId", "disciplineIds"});
+    matches.insert({{"_id", "m1"}, {"groupId", "g1"}, {"order", 1}, {"disciplineIds", {"d1", "d2"}}});
+    matches.insert({{"_id", "m2"}, {"groupId", "g2"}, {"order", 0}, {"disciplineIds", {"d2"}}});
+    matches.insert({{"_id", "m3"}, {"groupId", "g1"}, {"order", 0}});
+    matches.insert({{"_id", "m4"}, {"groupId", "g1"}, {"order", 1}});
+    return matches;
+}
+
+std::vector<std::string> ids(const std::vector<Json>& values) {
+    std::vector<std::string> found;
+    for (const auto& value : values) found.push_back(value["_id"].get<std::string>());
+    return found;
+}
+
+TEST(Collection, IndexedEqualityAndListMembershipKeepInsertionOrder) {
+    const auto matches = matchesCollection();
+    EXPECT_EQ(ids(matches.query().whereEquals("groupId", "g1").values()), (std::vector<std::string>{"m1", "m3", "m4"}));
+    EXPECT_EQ(ids(matches.query().whereEquals("disciplineIds", "d2").values()), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(matches.query().whereEquals("groupId", "none").count(), 0u);
+    EXPECT_EQ(ids(matches.query().whereIn("groupId", {"g2", "g1"}).whereEquals("order", 0).values()),
+              (std::vector<std::string>{"m2", "m3"}));
+}
+
+TEST(Collection, SortIsStableAndOffsetLimitApplyAfterIt) {
+    const auto matches = matchesCollection();
+    EXPECT_EQ(ids(matches.query().orderBy({{"order"}}).values()), (std::vector<std::string>{"m2", "m3", "m1", "m4"}));
+    EXPECT_EQ(ids(matches.query().orderBy({{"order", true}}).values()),
+              (std::vector<std::string>{"m1", "m4", "m2", "m3"}));
+    EXPECT_EQ(ids(matches.query().orderBy({{"order"}}).offset(1).limit(2).values()),
+              (std::vector<std::string>{"m3", "m1"}));
+    EXPECT_EQ(matches.query().orderBy({{"order"}}).first().value()["_id"], "m2");
+}
+
+TEST(Collection, DuplicateKeysAreRefusedAndABatchWithOneInsertsNothing) {
+    auto matches = matchesCollection();
+    EXPECT_THROW(matches.insert({{"_id", "m1"}}), DuplicateKeyError);
+    EXPECT_THROW(matches.insertAll({{{"_id", "m9"}}, {{"_id", "m9"}}}), DuplicateKeyError);
+    EXPECT_THROW(matches.insertAll({{{"_id", "m8"}}, {{"_id", "m2"}}}), DuplicateKeyError);
+    EXPECT_EQ(matches.size(), 4u);
+    EXPECT_EQ(matches.findByKey("m8"), nullptr);
+}
+
+TEST(Collection, UpdatesReindexAndKeepMemberPositions) {
+    auto matches = matchesCollection();
+    const auto number = matches.query().whereEquals("_id", "m1").documents().front()->recordNumber;
+    const Json& merged = matches.merge(number, {{"groupId", "g2"}, {"winner", nullptr}, {"extra", 1}});
+    EXPECT_EQ(merged.begin().key(), "_id");
+    EXPECT_EQ(std::next(merged.begin()).key(), "groupId");
+    EXPECT_TRUE(merged["winner"].is_null());
+    EXPECT_EQ(ids(matches.query().whereEquals("groupId", "g2").values()), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(ids(matches.query().whereEquals("groupId", "g1").values()), (std::vector<std::string>{"m3", "m4"}));
+    EXPECT_EQ(ids(matches.query().whereEquals("winner", nullptr).values()),
+              (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
+    EXPECT_THROW(matches.update(number, [](Json& v) { v["_id"] = "m2"; }), DuplicateKeyError);
+    EXPECT_NE(matches.findByKey("m1"), nullptr);
+}
+
+TEST(Collection, RemovalDropsKeyAndIndexEntriesButNumbersNeverRepeat) {
+    auto matches = matchesCollection();
+    EXPECT_TRUE(matches.removeByKey("m3"));
+    EXPECT_FALSE(matches.removeByKey("m3"));
+    EXPECT_EQ(ids(matches.query().whereEquals("groupId", "g1").values()), (std::vector<std::string>{"m1", "m4"}));
+    matches.insert({{"_id", "m3"}, {"groupId", "g1"}});
+    const auto documents = matches.documents();
+    EXPECT_EQ(documents.back()->value["_id"], "m3");
+    EXPECT_EQ(documents.back()->recordNumber, 5u);
+    matches.clear();
+    EXPECT_EQ(matches.query().whereEquals("groupId", "g1").count(), 0u);
+}
+
+TEST(DocumentStore, ListsCollectionsInTheOrderAdded) {
+    DocumentStore store("t1.db");
+    store.addCollection("disciplines", "_id");
+    store.addCollection("stages", "_id", {"disciplineIds"});
+    EXPECT_THROW(store.addCollection("stages", "_id"), std::logic_error);
+    ASSERT_EQ(store.collections().size(), 2u);
+    EXPECT_EQ(store.collections()[1]->name(), "stages");
+    EXPECT_EQ(store.collection("nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace qor::store
