@@ -8,7 +8,9 @@
 
 namespace qor {
 
-std::string HashUtil::hashObject(const Json& record) { return hashString(toJsonTextWithout(record, "hash")); }
+std::string HashUtil::hashObject(const Json& record) {
+    return hashString(toJsonTextWithout(record, "hash"));
+}
 
 std::string HashUtil::hashObject(const Json& record, const Serializer& serializer) {
     return hashString(serializer(record));

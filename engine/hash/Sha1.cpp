@@ -10,7 +10,9 @@ constexpr std::size_t kBlockSize = 64;
 
 using State = std::array<std::uint32_t, 5>;
 
-std::uint32_t rotateLeft(std::uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+std::uint32_t rotateLeft(std::uint32_t value, int bits) {
+    return (value << bits) | (value >> (32 - bits));
+}
 
 void processBlock(State& state, const unsigned char* block) {
     std::array<std::uint32_t, 80> w;

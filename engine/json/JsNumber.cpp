@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/json/JsonText.h"
@@ -12,32 +13,68 @@ namespace {
 // Integers up to 2^53 are exact doubles and JavaScript writes all their digits.
 constexpr double kExactIntegerLimit = 9007199254740992.0;
 
-// The fewest significant digits that read back as the value, and the decimal exponent of the first one.
-struct ShortestDigits {
+// Significant digits and the decimal exponent of the first one.
+struct Digits {
     std::string digits;
     int exponent;
 };
 
-// printf rounds correctly, so the first precision whose text reads back exactly is the shortest form; 17 digits
-// always do. Only digits and the exponent are taken from the text, whatever decimal point the locale uses.
-ShortestDigits shortestDigits(double positive) {
+Digits correctlyRounded(double positive, int precision) {
     char text[40];
-    for (int precision = 0;; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision, positive);
-        if (precision == 16 || std::strtod(text, nullptr) == positive) break;
-    }
-    ShortestDigits result{{}, 0};
+    std::snprintf(text, sizeof text, "%.*e", precision, positive);
+    Digits result{{}, 0};
     const char* cursor = text;
     for (; *cursor != 'e'; ++cursor) {
-        if (*cursor >= '0' && *cursor <= '9') result.digits += *cursor;
+        if (*cursor >= '0' && *cursor <= '9') result.digits += *cursor;  // whatever decimal point the locale uses
     }
     result.exponent = std::atoi(cursor + 1);
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
     return result;
 }
 
-// Number::toString's layout: plain digits for exponents from -7 to 20, else one digit, a fraction and "e+n"/"e-n".
-std::string layOut(const ShortestDigits& shortest) {
+// The same number of digits, one unit more in the last place.
+Digits nextUp(Digits value) {
+    std::size_t i = value.digits.size();
+    while (i > 0 && value.digits[i - 1] == '9') value.digits[--i] = '0';
+    if (i == 0) {
+        value.digits.insert(0, 1, '1');
+        value.digits.pop_back();
+        ++value.exponent;
+    } else {
+        ++value.digits[i - 1];
+    }
+    return value;
+}
+
+bool readsBackAs(const Digits& candidate, double positive) {
+    const int scale = candidate.exponent - static_cast<int>(candidate.digits.size()) + 1;
+    const std::string text = candidate.digits + "e" + std::to_string(scale);
+    return std::strtod(text.c_str(), nullptr) == positive;
+}
+
+// Below an exact power of two the neighbouring double is half as far as the one above.
+bool hasWiderGapAbove(double positive) {
+    int exponent = 0;
+    return std::frexp(positive, &exponent) == 0.5 && positive > std::numeric_limits<double>::min();
+}
+
+// The fewest digits that read back as the value, the nearest such when several do. printf rounds correctly, so its
+// text is the nearest candidate at each length; only where the gap above is wider can the next one up be needed.
+Digits shortestDigits(double positive) {
+    const bool widerGapAbove = hasWiderGapAbove(positive);
+    Digits found = correctlyRounded(positive, 0);
+    for (int precision = 0; precision < 16 && !readsBackAs(found, positive);) {  // 17 digits always read back
+        if (widerGapAbove && readsBackAs(nextUp(found), positive)) {
+            found = nextUp(found);
+            break;
+        }
+        found = correctlyRounded(positive, ++precision);
+    }
+    while (found.digits.size() > 1 && found.digits.back() == '0') found.digits.pop_back();
+    return found;
+}
+
+// Number::toString's layout: plain digits from 1e-6 up to below 1e21, else one digit, a fraction and "e+n"/"e-n".
+std::string layOut(const Digits& shortest) {
     const std::string& digits = shortest.digits;
     const int k = static_cast<int>(digits.size());
     const int n = shortest.exponent + 1;

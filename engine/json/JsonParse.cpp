@@ -21,7 +21,9 @@ void refuseDeepNesting(std::string_view text, std::size_t maxDepth) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) throw JsonParseError("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
+            if (++depth > maxDepth) {
+                throw JsonParseError("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
+            }
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

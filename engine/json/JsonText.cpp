@@ -9,17 +9,33 @@
 namespace qor {
 namespace {
 
-bool needsNoEscape(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
+bool needsNoEscape(unsigned char byte) {
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
 
 void appendEscaped(std::string& out, unsigned char byte) {
     switch (byte) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+        case '\b':
+            out += "\\b";
+            return;
+        case '\f':
+            out += "\\f";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
         default: {
             constexpr char kHex[] = "0123456789abcdef";
             out += "\\u00";
@@ -79,8 +95,12 @@ void appendArray(std::string& out, const Json& array) {
 
 void appendValue(std::string& out, const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: out += "null"; return;
-        case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+        case Json::value_t::null:
+            out += "null";
+            return;
+        case Json::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return;
         // JavaScript numbers are doubles: a 64-bit integer is written as the double nearest to it.
         case Json::value_t::number_integer:
             out += numberToJsText(static_cast<double>(value.get<std::int64_t>()));
@@ -93,11 +113,18 @@ void appendValue(std::string& out, const Json& value) {
             out += std::isfinite(number) ? numberToJsText(number) : "null";
             return;
         }
-        case Json::value_t::string: appendString(out, value.get_ref<const std::string&>()); return;
-        case Json::value_t::array: appendArray(out, value); return;
-        case Json::value_t::object: appendObject(out, value, nullptr); return;
+        case Json::value_t::string:
+            appendString(out, value.get_ref<const std::string&>());
+            return;
+        case Json::value_t::array:
+            appendArray(out, value);
+            return;
+        case Json::value_t::object:
+            appendObject(out, value, nullptr);
+            return;
         case Json::value_t::binary:
-        case Json::value_t::discarded: break;
+        case Json::value_t::discarded:
+            break;
     }
     throw JsonTextError(std::string("A JSON value of type ") + value.type_name() + " has no JSON text");
 }

@@ -12,7 +12,9 @@ namespace qor {
 // both are kept as they were read.
 using EntrySlot = std::optional<EntryId>;
 
-inline bool isFilled(const EntrySlot& slot) { return slot.has_value() && !slot->empty(); }
+inline bool isFilled(const EntrySlot& slot) {
+    return slot.has_value() && !slot->empty();
+}
 
 inline std::vector<EntryId> filledIds(const std::vector<EntrySlot>& slots) {
     std::vector<EntryId> ids;

@@ -15,7 +15,9 @@ template <class E>
 struct EnumTexts;
 
 template <class E>
-concept TextEnum = std::is_enum_v<E> && requires { EnumTexts<E>::items; };
+concept TextEnum = std::is_enum_v<E> && requires {
+    EnumTexts<E>::items;
+};
 
 template <TextEnum E>
 std::string toString(E value) {

@@ -44,10 +44,11 @@ void Collection::addToIndexes(const Document& document) {
 
 void Collection::removeFromIndexes(const Document& document) {
     if (!document.value.is_object()) return;
-    for (auto& [field, index] : indexes_) {
-        auto member = document.value.find(field);
+    for (auto& fieldIndex : indexes_) {
+        auto& index = fieldIndex.second;
+        auto member = document.value.find(fieldIndex.first);
         if (member == document.value.end()) continue;
-        auto drop = [&](const Json& element) {
+        auto drop = [&index, &document](const Json& element) {
             auto key = keyText(element);
             if (!key) return;
             auto bucket = index.find(*key);

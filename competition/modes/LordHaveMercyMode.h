@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "competition/modes/ModeConfig.h"
+#include "competition/modes/TournamentMode.h"
+
+namespace qor {
+
+// Single elimination of drawn doubles whose winning partners become opponents next round.
+class LordHaveMercyMode final : public TournamentMode {
+public:
+    static constexpr std::string_view kId = "lord_have_mercy";
+    static const ModeConfig& config();
+
+    LordHaveMercyMode() : TournamentMode(kId, "lord have mercy", config()) {}
+};
+
+}  // namespace qor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "competition/modes/ModeConfig.h"
+#include "competition/modes/TournamentMode.h"
+
+namespace qor {
+
+// Round robin drawn one round at a time, in seeding order.
+class RoundsMode final : public TournamentMode {
+public:
+    static constexpr std::string_view kId = "rounds";
+    static const ModeConfig& config();
+
+    RoundsMode() : TournamentMode(kId, "round robin", config()) {}
+};
+
+}  // namespace qor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "competition/modes/ModeConfig.h"
+#include "competition/modes/TournamentMode.h"
+
+namespace qor {
+
+// Snake draw: bucket one plays bucket two, the second bucket rotating each round.
+class SnakeDrawMode final : public TournamentMode {
+public:
+    static constexpr std::string_view kId = "snake_draw";
+    static constexpr std::string_view kBucketCategoryId = "snake_draw_bucket";
+    static constexpr std::string_view kFirstBucketId = "sdb_1";
+    static constexpr std::string_view kSecondBucketId = "sdb_2";
+    static const ModeConfig& config();
+
+    SnakeDrawMode() : TournamentMode(kId, "snake draw", config()) {}
+};
+
+}  // namespace qor

@@ -1,0 +1,7 @@
+// Stands in for the web application until its build exists: shows which
+// sport the shell reports.
+(function () {
+  const status = document.getElementById('status');
+  const desktop = window.__QOR_DESKTOP__;
+  status.textContent = desktop ? 'Desktop shell, sport ' + desktop.sport : 'Running in a browser';
+})();

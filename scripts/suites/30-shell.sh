@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The desktop shell's window tests: its test build in real windows under Xvfb.
+# (The shell's C++ unit tests run with the native suite.)
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+echo "== shell (windows under Xvfb)"
+if ! { qor_configure_native Debug &&
+  cmake --build "$QOR_BUILD/native" -j "$QOR_JOBS" --target qor_main_app_desktop_test qor_main_app_desktop_no_sport; }; then
+  qor_record shell 0 1
+  exit 1
+fi
+log="$(mktemp)"
+timeout 900 xvfb-run -a -s "-screen 0 1920x1080x24" \
+  python3 "$QOR_ROOT/shell/window-tests/run_window_tests.py" --build "$QOR_BUILD/native" 2>&1 | tee "$log"
+line="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)"
+rm -f "$log"
+if [ -z "$line" ]; then
+  qor_record shell 0 1
+  exit 1
+fi
+read -r passed _ failed _ <<<"$line"
+qor_record shell "$passed" "$failed"
+[ "$failed" -eq 0 ]

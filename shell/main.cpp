@@ -1,0 +1,3 @@
+#include "shell/Run.h"
+
+int main() { qor::shell::run(); }
