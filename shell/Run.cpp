@@ -19,6 +19,7 @@
 #include "shell/plugins/OpenerPlugin.h"
 #include "shell/plugins/ProcessPlugin.h"
 #include "shell/plugins/SingleInstancePlugin.h"
+#include "shell/plugins/UpdaterPlugin.h"
 
 namespace qor::shell {
 
@@ -62,6 +63,7 @@ void run() {
         plugins.push_back(std::make_unique<OpenerPlugin>());
         plugins.push_back(std::make_unique<ProcessPlugin>(seams.executable));
         plugins.push_back(std::make_unique<DesktopPlugin>(desktopStartupScript(desktop, updates)));
+        if (updates) plugins.push_back(std::make_unique<UpdaterPlugin>(seams.installFolder));
         for (auto& extra : seams.extraPlugins) plugins.push_back(std::move(extra));
 
         Application app(std::move(context), std::move(plugins));

@@ -1,3 +1,5 @@
 #include "shell/Run.h"
 
-int main() { qor::shell::run(); }
+int main() {
+    qor::shell::run();
+}

@@ -1,5 +1,6 @@
 #include "context/config/AppConfigParse.h"
 
+#include "context/config/DuplicateMembers.h"
 #include "engine/json/JsonText.h"
 
 namespace qor::context {
@@ -33,9 +34,9 @@ int dimension(const Json& object, const char* key, const std::string& where) {
 
 WindowConfig window(const Json& json) {
     const std::string where = "windows.";
-    return WindowConfig{text(json, "label", where),      text(json, "url", where),
-                        text(json, "title", where),      dimension(json, "width", where),
-                        dimension(json, "height", where), dimension(json, "minWidth", where),
+    return WindowConfig{text(json, "label", where),         text(json, "url", where),
+                        text(json, "title", where),         dimension(json, "width", where),
+                        dimension(json, "height", where),   dimension(json, "minWidth", where),
                         dimension(json, "minHeight", where)};
 }
 
@@ -58,6 +59,17 @@ AppConfig parseAppConfig(std::string_view configText) {
     const Json& plugins = member(json, "plugins", "");
     if (!plugins.is_object()) throw ConfigError("setting plugins must be an object");
     config.plugins = plugins;
+    // A plugin entry that names a member twice is invalid for its plugin;
+    // anywhere else it is a broken configuration.
+    for (const std::vector<std::string>& path : objectsWithDuplicateMembers(configText)) {
+        if (path.size() >= 2 && path[0] == "plugins") {
+            config.plugins[path[1]] = nullptr;
+            continue;
+        }
+        std::string where;
+        for (const std::string& name : path) where += (where.empty() ? "" : ".") + name;
+        throw ConfigError("duplicate member in setting " + (where.empty() ? std::string("(top level)") : where));
+    }
     const Json& package = member(json, "package", "");
     config.package = PackageInfo{text(package, "name", "package."), text(package, "version", "package."),
                                  text(package, "packageName", "package."), text(package, "authors", "package."),

@@ -27,7 +27,10 @@ const std::initializer_list<Signature> kSignatures = {
     {0, "%PDF-"sv, "application/pdf"},
     {0, "PK\x03\x04"sv, "application/zip"},
     {0, "\x1f\x8b"sv, "application/gzip"},
-    {0, "\x00" "asm"sv, "application/wasm"},
+    {0,
+     "\x00"
+     "asm"sv,
+     "application/wasm"},
     {4, "ftyp"sv, "video/mp4"},
 };
 
@@ -49,16 +52,22 @@ struct Extension {
 };
 
 const std::initializer_list<Extension> kExtensions = {
-    {"css", "text/css"},       {"less", "text/css"},
-    {"sass", "text/css"},      {"styl", "text/css"},
-    {"csv", "text/csv"},       {"html", "text/html"},
+    {"css", "text/css"},
+    {"less", "text/css"},
+    {"sass", "text/css"},
+    {"styl", "text/css"},
+    {"csv", "text/csv"},
+    {"html", "text/html"},
     {"ico", "image/vnd.microsoft.icon"},
-    {"js", "text/javascript"}, {"mjs", "text/javascript"},
+    {"js", "text/javascript"},
+    {"mjs", "text/javascript"},
     {"json", "application/json"},
     {"jsonld", "application/ld+json"},
-    {"mp4", "video/mp4"},      {"bin", "application/octet-stream"},
+    {"mp4", "video/mp4"},
+    {"bin", "application/octet-stream"},
     {"rtf", "application/rtf"},
-    {"svg", "image/svg+xml"},  {"txt", "text/plain"},
+    {"svg", "image/svg+xml"},
+    {"txt", "text/plain"},
 };
 
 bool endsWith(std::string_view text, std::string_view end) {

@@ -70,5 +70,26 @@ TEST(ShellConfig, MalformedConfigurationNamesTheSetting) {
     EXPECT_NO_THROW(parseAppConfig(valid));
 }
 
+TEST(ShellConfig, PluginEntryWithATwiceNamedMemberBecomesInvalid) {
+    std::string text(builtInConfigText());
+    const std::string entry = R"("qor-desktop": {"sport":"table_soccer"})";
+    const auto at = text.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, entry.size(), R"("qor-desktop": {"sport":"table_soccer","sport":"petanque"})");
+    const AppConfig config = parseAppConfig(text);
+    ASSERT_NE(config.pluginEntry("qor-desktop"), nullptr);
+    EXPECT_TRUE(config.pluginEntry("qor-desktop")->is_null());
+    EXPECT_TRUE(config.pluginEntry("updater")->is_object());
+
+    std::string top(builtInConfigText());
+    top.insert(top.find('{') + 1, R"("version":"1.0.0",)");
+    try {
+        parseAppConfig(top);
+        ADD_FAILURE();
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), "duplicate member in setting (top level)");
+    }
+}
+
 }  // namespace
 }  // namespace qor::context

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <brotli/encode.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

@@ -9,10 +9,16 @@ namespace {
 TEST(Grants, EveryCommandTheWebApplicationCallsIsGrantedToMainAndDisplayOnly) {
     const GrantTable& grants = builtInGrants();
     EXPECT_EQ(grants.size(), 105u);
-    const char* called[] = {"plugin:dialog|save",           "plugin:fs|write_file",     "plugin:opener|open_url",
-                            "plugin:window|get_all_windows", "plugin:window|set_focus",  "plugin:updater|check",
-                            "plugin:webview|create_webview_window", "plugin:updater|download",
-                            "plugin:updater|install",        "plugin:process|restart"};
+    const char* called[] = {"plugin:dialog|save",
+                            "plugin:fs|write_file",
+                            "plugin:opener|open_url",
+                            "plugin:window|get_all_windows",
+                            "plugin:window|set_focus",
+                            "plugin:updater|check",
+                            "plugin:webview|create_webview_window",
+                            "plugin:updater|download",
+                            "plugin:updater|install",
+                            "plugin:process|restart"};
     for (const char* command : called) {
         EXPECT_TRUE(grants.allows(command, "main")) << command;
         EXPECT_TRUE(grants.allows(command, "display")) << command;
@@ -32,9 +38,15 @@ TEST(Grants, OpenerScopeTakesFourSchemes) {
         bool allowed;
     };
     const Case cases[] = {
-        {"https://example.org/docs", true}, {"http://example.org", true}, {"mailto:a@b.c", true},
-        {"tel:+49301234", true},            {"file:///etc/passwd", false}, {"ftp://host/file", false},
-        {"javascript:alert(1)", false},     {"HTTPS://example.org", false}, {"https:", false},
+        {"https://example.org/docs", true},
+        {"http://example.org", true},
+        {"mailto:a@b.c", true},
+        {"tel:+49301234", true},
+        {"file:///etc/passwd", false},
+        {"ftp://host/file", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS://example.org", false},
+        {"https:", false},
         {" https://example.org", false},
     };
     for (const Case& c : cases) {
@@ -50,8 +62,8 @@ TEST(Grants, GlobPatternsMatchWholeText) {
         bool matches;
     };
     const Case cases[] = {
-        {"main", "main", true}, {"main", "main2", false}, {"*", "", true},       {"a*", "abc", true},
-        {"*c", "abc", true},    {"a*c", "ac", true},      {"a*c", "abd", false}, {"a*b*c", "aXbYbZc", true},
+        {"main", "main", true}, {"main", "main2", false}, {"*", "", true},         {"a*", "abc", true},
+        {"*c", "abc", true},    {"a*c", "ac", true},      {"a*c", "abd", false},   {"a*b*c", "aXbYbZc", true},
         {"", "", true},         {"", "a", false},         {"tel:*", "tel:", true}, {"tel:*", "te", false},
     };
     for (const Case& c : cases) EXPECT_EQ(matchesGlob(c.pattern, c.text), c.matches) << c.pattern << " " << c.text;

@@ -27,7 +27,9 @@ TEST(Serving, RequestPathIsCutDecodedAndTriedInOrder) {
         {"/img/drop%2Esvg", "/img/drop.svg"},
         {"/a%20b", "/a b"},
         {"/%C3%A9t%C3%A9", "/\xC3\xA9t\xC3\xA9"},
-        {"/bad%FFbyte", "/bad\xEF\xBF\xBD" "byte"},
+        {"/bad%FFbyte",
+         "/bad\xEF\xBF\xBD"
+         "byte"},
         {"/cut%E2%82", "/cut\xEF\xBF\xBD"},
         {"/half%4", "/half%4"},
         {"/not%zzhex", "/not%zzhex"},
@@ -47,15 +49,9 @@ TEST(Serving, InvalidUtf8BecomesReplacementCharacters) {
     };
     const std::string r = "\xEF\xBF\xBD";
     const Case cases[] = {
-        {"plain", "plain"},
-        {"\xC3\xA9", "\xC3\xA9"},
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        {"\x80", r},
-        {"\xC0\xAF", r + r},
-        {"\xED\xA0\x80", r + r + r},
-        {"\xE2\x82", r},
-        {"\xE2\x82x", r + "x"},
-        {"\xF5", r},
+        {"plain", "plain"}, {"\xC3\xA9", "\xC3\xA9"}, {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"\x80", r},        {"\xC0\xAF", r + r},      {"\xED\xA0\x80", r + r + r},
+        {"\xE2\x82", r},    {"\xE2\x82x", r + "x"},   {"\xF5", r},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8Lossy(c.bytes), c.text);
 }

@@ -137,13 +137,14 @@ int main(int argc, char** argv) {
             auto known = byContents.find(bytes);
             if (known == byContents.end()) {
                 const std::string stream = compress(bytes);
-                known = byContents.emplace(bytes, std::make_pair(static_cast<std::uint32_t>(blob.size()),
-                                                                 static_cast<std::uint32_t>(stream.size())))
+                known = byContents
+                            .emplace(bytes, std::make_pair(static_cast<std::uint32_t>(blob.size()),
+                                                           static_cast<std::uint32_t>(stream.size())))
                             .first;
                 blob += stream;
             }
-            files.push_back(Stored{"/" + fs::relative(path, root).generic_string(), known->second.first,
-                                   known->second.second});
+            files.push_back(
+                Stored{"/" + fs::relative(path, root).generic_string(), known->second.first, known->second.second});
         }
 
         std::vector<int> slotOf;
@@ -168,11 +169,11 @@ int main(int argc, char** argv) {
 
         writeText(argv[2], blob);
         writeText(argv[3], index.str());
-        writeText(argv[4], std::string("    .section .rodata." + symbol + ",\"a\"\n    .global " + symbol +
-                                       "\n    .type " + symbol + ", @object\n    .balign 16\n" + symbol +
-                                       ":\n    .incbin \"" + fs::absolute(argv[2]).generic_string() +
-                                       "\"\n    .byte 0\n    .size " + symbol + ", . - " + symbol +
-                                       "\n    .section .note.GNU-stack,\"\",@progbits\n"));
+        writeText(argv[4],
+                  std::string("    .section .rodata." + symbol + ",\"a\"\n    .global " + symbol + "\n    .type " +
+                              symbol + ", @object\n    .balign 16\n" + symbol + ":\n    .incbin \"" +
+                              fs::absolute(argv[2]).generic_string() + "\"\n    .byte 0\n    .size " + symbol +
+                              ", . - " + symbol + "\n    .section .note.GNU-stack,\"\",@progbits\n"));
         std::cout << "embedded " << files.size() << " files (" << byContents.size() << " distinct, " << blob.size()
                   << " bytes compressed)\n";
         return 0;

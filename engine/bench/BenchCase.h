@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,6 @@ struct BenchCase {
 std::vector<BenchCase> engineBenchCases();
 
 // Keeps the optimiser from dropping a result.
-void keep(const void* value);
+void keep(std::size_t value);
 
 }  // namespace qor::bench

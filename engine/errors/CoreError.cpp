@@ -9,6 +9,8 @@ namespace qor {
 CoreError::CoreError(const std::string& key, Json details)
     : std::runtime_error(key), key_(key), details_(std::move(details)) {}
 
-std::string CoreError::toString() const { return key_ + " (" + toJsonText(details_) + ")"; }
+std::string CoreError::toString() const {
+    return key_ + " (" + toJsonText(details_) + ")";
+}
 
 }  // namespace qor

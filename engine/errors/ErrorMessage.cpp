@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kUnknownErrorPrefix = "Unknown error: ";
 constexpr std::array<const char*, 4> kMessageMembers = {"message", "errorMessage", "name", "error"};
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : toJsonText(value); }
+std::string textOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : toJsonText(value);
+}
 
 // JavaScript's String() of a value that is neither text, record nor list.
 std::string scalarText(const Json& value) {
@@ -38,7 +40,9 @@ std::string errorToMessage(std::exception_ptr error) {
     }
 }
 
-std::string errorToMessage(const std::exception& error) { return error.what(); }
+std::string errorToMessage(const std::exception& error) {
+    return error.what();
+}
 
 std::string errorToMessage(const Json& value) {
     if (value.is_string()) return value.get<std::string>();

@@ -22,7 +22,12 @@ public:
     bool empty() const { return text_.empty(); }
 
     friend bool operator==(const TextId& a, const TextId& b) { return a.text_ == b.text_; }
-    friend std::strong_ordering operator<=>(const TextId& a, const TextId& b) { return a.text_ <=> b.text_; }
+    // Spelled out: libc++ 13 has no operator<=> for std::string.
+    friend std::strong_ordering operator<=>(const TextId& a, const TextId& b) {
+        const int order = a.text_.compare(b.text_);
+        if (order < 0) return std::strong_ordering::less;
+        return order > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    }
 
 private:
     std::string text_;

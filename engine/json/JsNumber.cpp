@@ -80,9 +80,14 @@ std::string layOut(const Digits& shortest) {
     const int n = shortest.exponent + 1;
     if (k <= n && n <= 21) return digits + std::string(static_cast<std::size_t>(n - k), '0');
     if (0 < n && n <= 21) return digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(n);
-    if (-6 < n && n <= 0) return "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + string.
+    if (-6 < n && n <= 0) {
+        std::string text = "0.";
+        text.append(static_cast<std::size_t>(-n), '0');
+        return text += digits;
+    }
     std::string text = digits.substr(0, 1);
-    if (k > 1) text += "." + digits.substr(1);
+    if (k > 1) text.append(".").append(digits, 1);
     text += n - 1 < 0 ? "e-" : "e+";
     text += std::to_string(std::abs(n - 1));
     return text;
@@ -96,7 +101,10 @@ std::string numberToJsText(double value) {
     if (std::fabs(value) <= kExactIntegerLimit && value == std::trunc(value)) {
         return std::to_string(static_cast<std::int64_t>(value));  // also writes -0 as "0"
     }
-    if (value < 0) return "-" + layOut(shortestDigits(-value));
+    if (value < 0) {
+        std::string text = "-";
+        return text += layOut(shortestDigits(-value));
+    }
     return layOut(shortestDigits(value));
 }
 

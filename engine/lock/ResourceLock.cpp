@@ -35,9 +35,13 @@ struct ResourceLock::Table {
 
 ResourceLock::ResourceLock(Scheduler& scheduler) : table_(std::make_shared<Table>(scheduler)) {}
 
-Scheduler& ResourceLock::scheduler() const { return table_->scheduler; }
+Scheduler& ResourceLock::scheduler() const {
+    return table_->scheduler;
+}
 
-bool ResourceLock::hasKey(const std::string& key) const { return table_->keys.contains(key); }
+bool ResourceLock::hasKey(const std::string& key) const {
+    return table_->keys.contains(key);
+}
 
 ReleaseFunction ResourceLock::releaseFunction(const std::shared_ptr<Table>& table, const std::string& key,
                                               HolderId holder) {
@@ -68,7 +72,9 @@ Promise<ReleaseFunction> ResourceLock::acquireLock(const std::string& key, std::
     return pending.first;
 }
 
-void ResourceLock::releaseLock(const std::string& key) { handOn(table_, key); }
+void ResourceLock::releaseLock(const std::string& key) {
+    handOn(table_, key);
+}
 
 void ResourceLock::handOn(const std::shared_ptr<Table>& table, const std::string& key) {
     const auto found = table->keys.find(key);

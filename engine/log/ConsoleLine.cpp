@@ -29,12 +29,12 @@ std::string fillTemplate(std::string_view pattern, const std::map<std::string, s
 std::string consoleLine(const LogRecord& record) {
     const std::string& date = record.meta.date;  // "2024-04-27T14:20:00.772Z"
     const auto datePart = [&date](std::size_t from) { return date.size() >= from + 2 ? date.substr(from, 2) : ""; };
-    std::string line = fillTemplate(kConsoleLineTemplate,
-                                    {{"hh", datePart(11)},
-                                     {"MM", datePart(14)},
-                                     {"ss", datePart(17)},
-                                     {"logLevelName", record.meta.logLevelName},
-                                     {"nameWithDelimiterPrefix", record.meta.name.empty() ? "" : " " + record.meta.name}});
+    std::string line = fillTemplate(
+        kConsoleLineTemplate, {{"hh", datePart(11)},
+                               {"MM", datePart(14)},
+                               {"ss", datePart(17)},
+                               {"logLevelName", record.meta.logLevelName},
+                               {"nameWithDelimiterPrefix", record.meta.name.empty() ? "" : " " + record.meta.name}});
     for (std::size_t i = 0; i < record.arguments.size(); ++i) {
         const Json& argument = record.arguments[i];
         if (i > 0) line += ' ';

@@ -16,10 +16,10 @@ struct CodePosition {
 
 struct LogMeta {
     int logLevelId = 0;
-    std::string logLevelName;  // upper case, "INFO"
-    std::string name;          // the logger's display name; empty for the root
-    std::string date;          // ISO-8601 in UTC
-    std::string runtime;       // "wasm" or "native"
+    std::string logLevelName;              // upper case, "INFO"
+    std::string name;                      // the logger's display name; empty for the root
+    std::string date;                      // ISO-8601 in UTC
+    std::string runtime;                   // "wasm" or "native"
     std::optional<CodePosition> position;  // only outside production, only when the call site gave one
 };
 

@@ -39,15 +39,17 @@ std::shared_ptr<LoggerFactory::State>& LoggerFactory::current() {
     return state;
 }
 
-std::shared_ptr<Logger> LoggerFactory::root() { return current()->root; }
+std::shared_ptr<Logger> LoggerFactory::root() {
+    return current()->root;
+}
 
 std::shared_ptr<Logger> LoggerFactory::get(const std::string& name) {
     State& state = *current();
     const std::string displayName = toDisplayName(name);
     auto& logger = state.loggers[displayName];
     if (!logger)
-        logger = std::make_shared<Logger>(displayName, state.root->minLevel(), state.root->transports(),
-                                          state.environment);
+        logger =
+            std::make_shared<Logger>(displayName, state.root->minLevel(), state.root->transports(), state.environment);
     return logger;
 }
 
@@ -94,6 +96,8 @@ void LoggerFactory::timeEnd(const std::string& label) {
     state.environment->console(label + ": " + std::to_string(elapsed) + "ms");
 }
 
-void LoggerFactory::setProduction(bool production) { current()->environment->production = production; }
+void LoggerFactory::setProduction(bool production) {
+    current()->environment->production = production;
+}
 
 }  // namespace qor

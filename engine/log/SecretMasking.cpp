@@ -9,8 +9,8 @@ namespace qor {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretMemberNames = {"password",     "token",       "accesstoken",
-                                                                "idtoken",      "refreshtoken", "authorization"};
+constexpr std::array<std::string_view, 6> kSecretMemberNames = {"password", "token",        "accesstoken",
+                                                                "idtoken",  "refreshtoken", "authorization"};
 
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);

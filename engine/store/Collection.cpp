@@ -67,12 +67,62 @@ const Json& Collection::insert(Json value) {
     const auto key = uniqueKeyOf(value);
     if (key && unique_.count(*key)) throw DuplicateKeyError(name_, *uniqueField_, *key);
     const std::uint64_t number = ++lastRecordNumber_;
-    auto& document = documents_[number];
-    document.recordNumber = number;
-    document.value = std::move(value);
-    if (key) unique_.emplace(*key, number);
-    addToIndexes(document);
-    return document.value;
+    remember(number);
+    put(Document{number, std::move(value)});
+    return documents_.at(number).value;
+}
+
+void Collection::put(Document document) {
+    const std::uint64_t number = document.recordNumber;
+    auto& stored = documents_[number];
+    stored = std::move(document);
+    if (auto key = uniqueKeyOf(stored.value)) unique_.emplace(*key, number);
+    addToIndexes(stored);
+}
+
+void Collection::remember(std::uint64_t recordNumber) {
+    if (journal_.empty()) return;
+    auto& frame = journal_.back();
+    if (frame.count(recordNumber)) return;
+    auto found = documents_.find(recordNumber);
+    if (found == documents_.end())
+        frame.emplace(recordNumber, std::nullopt);
+    else
+        frame.emplace(recordNumber, found->second);
+}
+
+void Collection::beginSavepoint() { journal_.emplace_back(); }
+
+void Collection::releaseSavepoint() {
+    if (journal_.empty()) return;
+    auto frame = std::move(journal_.back());
+    journal_.pop_back();
+    if (journal_.empty()) return;
+    // The enclosing savepoint keeps its own older value where it has one.
+    for (auto& entry : frame) journal_.back().emplace(entry.first, std::move(entry.second));
+}
+
+Collection::Restored Collection::rollbackSavepoint() {
+    Restored result;
+    if (journal_.empty()) return result;
+    auto frame = std::move(journal_.back());
+    journal_.pop_back();
+    // Everything changed goes first, so a unique key that moved between two
+    // records is free again before the old values come back.
+    for (auto& entry : frame) {
+        auto current = documents_.find(entry.first);
+        if (current == documents_.end()) continue;
+        if (!entry.second) result.dropped.push_back(current->second.value);
+        removeFromIndexes(current->second);
+        if (auto key = uniqueKeyOf(current->second.value)) unique_.erase(*key);
+        documents_.erase(current);
+    }
+    for (auto& entry : frame) {
+        if (!entry.second) continue;
+        result.restored.push_back(entry.second->value);
+        put(std::move(*entry.second));
+    }
+    return result;
 }
 
 void Collection::insertAll(std::vector<Json> values) {
@@ -88,10 +138,15 @@ void Collection::insertAll(std::vector<Json> values) {
 }
 
 const Json* Collection::findByKey(std::string_view key) const {
+    const Document* document = findDocumentByKey(key);
+    return document == nullptr ? nullptr : &document->value;
+}
+
+const Document* Collection::findDocumentByKey(std::string_view key) const {
     if (!uniqueField_) return nullptr;
     auto found = unique_.find(toJsonText(Json(std::string(key))));
     if (found == unique_.end()) return nullptr;
-    return &documents_.at(found->second).value;
+    return &documents_.at(found->second);
 }
 
 const Document* Collection::findByRecordNumber(std::uint64_t recordNumber) const {
@@ -106,6 +161,7 @@ const Json& Collection::update(std::uint64_t recordNumber, const std::function<v
     const auto oldKey = uniqueKeyOf(document.value);
     const auto newKey = uniqueKeyOf(changed);
     if (newKey && newKey != oldKey && unique_.count(*newKey)) throw DuplicateKeyError(name_, *uniqueField_, *newKey);
+    remember(recordNumber);
     removeFromIndexes(document);
     if (oldKey) unique_.erase(*oldKey);
     document.value = std::move(changed);
@@ -124,6 +180,7 @@ const Json& Collection::merge(std::uint64_t recordNumber, const Json& partial) {
 bool Collection::remove(std::uint64_t recordNumber) {
     auto found = documents_.find(recordNumber);
     if (found == documents_.end()) return false;
+    remember(recordNumber);
     removeFromIndexes(found->second);
     if (auto key = uniqueKeyOf(found->second.value)) unique_.erase(*key);
     documents_.erase(found);
@@ -138,6 +195,7 @@ bool Collection::removeByKey(std::string_view key) {
 }
 
 void Collection::clear() {
+    for (const auto& entry : documents_) remember(entry.first);
     documents_.clear();
     unique_.clear();
     for (auto& entry : indexes_) entry.second.clear();

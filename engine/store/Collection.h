@@ -41,6 +41,7 @@ public:
     void insertAll(std::vector<Json> values);
 
     const Json* findByKey(std::string_view key) const;
+    const Document* findDocumentByKey(std::string_view key) const;
     const Document* findByRecordNumber(std::uint64_t recordNumber) const;
 
     // Changes one record in place and re-indexes it; returns the new value.
@@ -52,6 +53,21 @@ public:
     bool remove(std::uint64_t recordNumber);
     bool removeByKey(std::string_view key);
     void clear();
+
+    // Savepoints: while one is open, the first change of each record keeps its
+    // value from before (or that it did not exist), so the collection can be put
+    // back exactly, record numbers included. Savepoints nest.
+    void beginSavepoint();
+    // Keeps the changes; an enclosing savepoint can still undo them.
+    void releaseSavepoint();
+    // Puts back every record changed since the innermost savepoint and closes
+    // it; returns the records as restored and those dropped (their last value).
+    struct Restored {
+        std::vector<Json> restored;
+        std::vector<Json> dropped;
+    };
+    Restored rollbackSavepoint();
+    std::size_t openSavepoints() const { return journal_.size(); }
 
     Query query() const;
     // Every record in insertion order.
@@ -67,6 +83,8 @@ private:
     std::optional<std::string> uniqueKeyOf(const Json& value) const;
     void addToIndexes(const Document& document);
     void removeFromIndexes(const Document& document);
+    void remember(std::uint64_t recordNumber);
+    void put(Document document);
 
     std::string name_;
     std::optional<std::string> uniqueField_;
@@ -75,6 +93,8 @@ private:
     std::map<std::uint64_t, Document> documents_;
     std::unordered_map<std::string, std::uint64_t> unique_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::set<std::uint64_t>>> indexes_;
+    // One frame per open savepoint: record number -> value before (none: did not exist).
+    std::vector<std::map<std::uint64_t, std::optional<Document>>> journal_;
 };
 
 }  // namespace qor::store

@@ -5,12 +5,7 @@
 namespace qor::store {
 
 const Document* findDocumentByKey(const Collection& collection, std::string_view key) {
-    const Json* value = collection.findByKey(key);
-    if (value == nullptr) return nullptr;
-    // The collection answers a key with the value only; its document is the one holding that value.
-    for (const Document* document : collection.documents())
-        if (&document->value == value) return document;
-    return nullptr;
+    return collection.findDocumentByKey(key);
 }
 
 void mergeMembers(Json& record, const Json& partial) {

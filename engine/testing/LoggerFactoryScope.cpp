@@ -11,6 +11,8 @@ LoggerFactoryScope::LoggerFactoryScope(const Clock& clock)
     saved_ = std::exchange(LoggerFactory::current(), LoggerFactory::makeState(clock, std::move(console)));
 }
 
-LoggerFactoryScope::~LoggerFactoryScope() { LoggerFactory::current() = std::move(saved_); }
+LoggerFactoryScope::~LoggerFactoryScope() {
+    LoggerFactory::current() = std::move(saved_);
+}
 
 }  // namespace qor::testing

@@ -9,7 +9,9 @@
 
 namespace qor::testing {
 
-inline const std::string& idText(const std::string& id) { return id; }
+inline const std::string& idText(const std::string& id) {
+    return id;
+}
 
 template <class Tag>
 const std::string& idText(const TextId<Tag>& id) {

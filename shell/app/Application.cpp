@@ -3,9 +3,8 @@
 #include <glib-unix.h>
 #include <libsoup/soup.h>
 
-#include <csignal>
-
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "engine/json/JsonText.h"
@@ -66,7 +65,9 @@ gboolean runPosted(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-void deletePosted(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+void deletePosted(gpointer data) {
+    delete static_cast<std::function<void()>*>(data);
+}
 
 }  // namespace
 
@@ -81,7 +82,9 @@ Application::Application(context::ApplicationContext context, std::vector<std::u
       plugins_(std::move(plugins)),
       assets_(*context_.webFiles, std::string(kPageOrigin)) {}
 
-Application::~Application() { stopPlugins(); }
+Application::~Application() {
+    stopPlugins();
+}
 
 void Application::stopPlugins() {
     if (pluginsStopped_) return;
@@ -186,7 +189,8 @@ WebKitUserContentManager* Application::appScripts() const {
 }
 
 void Application::createWindow(const WindowSpec& spec) {
-    if (window(spec.label) != nullptr) throw CommandError("a window with the label `" + spec.label + "` already exists");
+    if (window(spec.label) != nullptr)
+        throw CommandError("a window with the label `" + spec.label + "` already exists");
     auto appWindow = std::make_unique<AppWindow>();
     appWindow->label = spec.label;
     appWindow->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -229,7 +233,8 @@ void Application::openOutside(const std::string& uri) {
 
 gboolean Application::onDecidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
                                      WebKitPolicyDecisionType type, gpointer self) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         return FALSE;
     }
     WebKitNavigationAction* action =
@@ -270,7 +275,9 @@ void Application::onViewClosed(WebKitWebView* view, gpointer /*unused*/) {
     if (GTK_IS_WINDOW(top)) gtk_widget_destroy(top);
 }
 
-void Application::onWindowDestroyed(GtkWidget* widget, gpointer self) { static_cast<Application*>(self)->forget(widget); }
+void Application::onWindowDestroyed(GtkWidget* widget, gpointer self) {
+    static_cast<Application*>(self)->forget(widget);
+}
 
 void Application::forget(GtkWidget* window) {
     std::erase_if(windows_, [window](const std::unique_ptr<AppWindow>& known) { return known->window == window; });

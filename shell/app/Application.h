@@ -63,8 +63,8 @@ private:
     struct AppWindow;
 
     static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
-    static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer self);
+    static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer self);
     static GtkWidget* onCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
     static void onViewClosed(WebKitWebView* view, gpointer unused);
     static void onWindowDestroyed(GtkWidget* widget, gpointer self);

@@ -9,8 +9,7 @@ bool isPageOrigin(std::string_view uri) {
 }
 
 bool isOwnDocument(std::string_view uri) {
-    return isPageOrigin(uri) || uri.starts_with("blob:" + std::string(kPageOrigin) + "/") ||
-           uri == "about:blank";
+    return isPageOrigin(uri) || uri.starts_with("blob:" + std::string(kPageOrigin) + "/") || uri == "about:blank";
 }
 
 std::string pageUrl(std::string_view path) {

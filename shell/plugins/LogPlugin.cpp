@@ -17,6 +17,8 @@ void LogPlugin::initialize(Application& app) {
     log(LogLevel::Info, "qor::log", config.productName + " " + config.version + " started");
 }
 
-void LogPlugin::shutdown() { stopLogFile(); }
+void LogPlugin::shutdown() {
+    stopLogFile();
+}
 
 }  // namespace qor::shell

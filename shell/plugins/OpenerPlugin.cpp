@@ -31,7 +31,9 @@ constexpr const char* kLinkScript = R"js((function () {
 
 }  // namespace
 
-std::vector<std::string> OpenerPlugin::startupScripts() const { return {kLinkScript}; }
+std::vector<std::string> OpenerPlugin::startupScripts() const {
+    return {kLinkScript};
+}
 
 void OpenerPlugin::addCommands(CommandRegistry& commands) {
     commands.add(kOpenUrl, [this](const CommandCall& call) {

@@ -33,7 +33,9 @@ bool sameUser(int fd) {
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == getuid();
 }
 
-std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string systemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
@@ -134,7 +136,9 @@ SingleInstanceListener::SingleInstanceListener(std::filesystem::path socket, Cal
     thread_ = std::thread([this] { serve(); });
 }
 
-SingleInstanceListener::~SingleInstanceListener() { stop(); }
+SingleInstanceListener::~SingleInstanceListener() {
+    stop();
+}
 
 void SingleInstanceListener::stop() {
     if (wakeFds_[1] >= 0) {

@@ -21,7 +21,8 @@ void openWithDefaultHandler(const std::string& url) {
         if (error) g_error_free(error);
         throw CommandError("failed to open " + url + ": " + reason);
     }
-    log(LogLevel::Info, "qor::opener", "opened " + url);
+    // The address itself may carry private details; it is not logged.
+    log(LogLevel::Info, "qor::opener", "opened a link with the default handler");
 }
 
 }  // namespace qor::shell

@@ -60,7 +60,9 @@ std::string pageUri(WebKitWebView* view) {
 
 }  // namespace
 
-ProbePlugin::~ProbePlugin() { shutdown(); }
+ProbePlugin::~ProbePlugin() {
+    shutdown();
+}
 
 void ProbePlugin::initialize(Application& app) {
     app_ = &app;

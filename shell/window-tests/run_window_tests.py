@@ -102,7 +102,7 @@ def window_of_another_label_is_refused(s):
                  {"error": "Command plugin:window|get_all_windows not allowed by ACL"}, "other label")
     expect_equal(s.shell.invoke("plugin:foo|bar", window="other"), {"error": "Command plugin:foo|bar not found"},
                  "unknown from other")
-    s.shell.eval("window.close()", window="other")
+    s.shell.eval("setTimeout(() => window.close(), 0)", window="other")
     wait_for(lambda: "other" not in s.shell.labels(), what="other window closed")
 
 

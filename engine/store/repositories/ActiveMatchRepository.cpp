@@ -7,7 +7,9 @@
 namespace qor {
 namespace {
 
-bool isAnnounced(const Json& activeMatch) { return isFlagSet(activeMatch, "announced"); }
+bool isAnnounced(const Json& activeMatch) {
+    return isFlagSet(activeMatch, "announced");
+}
 
 std::vector<Json> nonEmptyIds(const std::vector<EntryId>& ids) {
     std::vector<Json> values;
@@ -50,7 +52,7 @@ void ActiveMatchRepository::removeByGroupId(const GroupId& groupId) {
 }
 
 std::optional<ActiveMatch> ActiveMatchRepository::findByCourtId(const TournamentId& tournamentId,
-                                                               const CourtId& courtId) const {
+                                                                const CourtId& courtId) const {
     return firstOf(query().whereEquals("tournamentId", tournamentId.str()).whereEquals("courtId", courtId.str()));
 }
 

@@ -11,9 +11,13 @@
 namespace qor {
 namespace {
 
-CourtId courtIdOf(const Json& assignment) { return CourtId(assignment.at("courtId").get<std::string>()); }
+CourtId courtIdOf(const Json& assignment) {
+    return CourtId(assignment.at("courtId").get<std::string>());
+}
 
-bool isActive(const Json& assignment) { return isFlagSet(assignment, "active"); }
+bool isActive(const Json& assignment) {
+    return isFlagSet(assignment, "active");
+}
 
 }  // namespace
 
@@ -82,8 +86,10 @@ std::vector<CourtAssignment> CourtRepository::findAssignmentsByGroupId(const Gro
 
 std::optional<CourtAssignment> CourtRepository::getAssignmentByCourtId(const TournamentId& tournamentId,
                                                                        const CourtId& courtId) const {
-    auto assignment =
-        assignments_.query().whereEquals("tournamentId", tournamentId.str()).whereEquals("courtId", courtId.str()).first();
+    auto assignment = assignments_.query()
+                          .whereEquals("tournamentId", tournamentId.str())
+                          .whereEquals("courtId", courtId.str())
+                          .first();
     if (!assignment) return std::nullopt;
     return CourtAssignment::fromJson(*assignment);
 }

@@ -17,8 +17,12 @@ std::vector<Discipline> DisciplineRepository::findAll(const TournamentId& tourna
     return recordsOf(query().whereEquals("tournamentId", tournamentId.str()).orderBy({{"order"}}));
 }
 
-void DisciplineRepository::remove(const DisciplineId& id) { removeId(id); }
+void DisciplineRepository::remove(const DisciplineId& id) {
+    removeId(id);
+}
 
-std::string DisciplineRepository::notFoundText(const DisciplineId&) const { return "Discipline not found"; }
+std::string DisciplineRepository::notFoundText(const DisciplineId&) const {
+    return "Discipline not found";
+}
 
 }  // namespace qor

@@ -39,6 +39,8 @@ void GroupRepository::updateOrder(const StageId& stageId) {
     }
 }
 
-std::string GroupRepository::notFoundText(const GroupId&) const { return "Group not found"; }
+std::string GroupRepository::notFoundText(const GroupId&) const {
+    return "Group not found";
+}
 
 }  // namespace qor

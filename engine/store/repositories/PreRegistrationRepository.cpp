@@ -63,10 +63,10 @@ std::vector<PreRegistration> PreRegistrationRepository::findByDiscipline(const D
 
 std::vector<EntryId> PreRegistrationRepository::findPlayerIdsByTournamentId(const TournamentId& tournamentId) const {
     std::vector<EntryId> ids;
-    std::set<EntryId> seen;
+    std::set<std::string> seen;
     for (const PreRegistration& preRegistration : findByTournament(tournamentId))
         for (const EntryId& id : preRegistration.playerIds)
-            if (seen.insert(id).second) ids.push_back(id);
+            if (seen.insert(id.str()).second) ids.push_back(id);
     return ids;
 }
 
@@ -123,14 +123,14 @@ std::size_t PreRegistrationRepository::countTeamsByDiscipline(const DisciplineId
 std::size_t PreRegistrationRepository::countPlayersByDiscipline(const DisciplineId& disciplineId) const {
     const store::Collection* entries = store_.collection("entries");
     if (entries == nullptr) return 0;
-    std::set<EntryId> ids;
+    std::set<std::string> ids;
     for (const PreRegistration& preRegistration : recordsOf(ofDiscipline(disciplineId))) {
-        ids.insert(preRegistration.entryId);
-        ids.insert(preRegistration.playerIds.begin(), preRegistration.playerIds.end());
+        ids.insert(preRegistration.entryId.str());
+        for (const EntryId& playerId : preRegistration.playerIds) ids.insert(playerId.str());
     }
     std::size_t count = 0;
-    for (const EntryId& id : ids)
-        if (isPlayerKind(storedEntryKind(*entries, id))) ++count;
+    for (const std::string& id : ids)
+        if (isPlayerKind(storedEntryKind(*entries, EntryId(id)))) ++count;
     return count;
 }
 

@@ -5,7 +5,9 @@
 namespace qor {
 namespace {
 
-bool isActive(const Json& reannouncement) { return isFlagSet(reannouncement, "active"); }
+bool isActive(const Json& reannouncement) {
+    return isFlagSet(reannouncement, "active");
+}
 
 }  // namespace
 
@@ -32,8 +34,7 @@ std::vector<Reannouncement> ReannouncementRepository::findByMatchId(const MatchI
     return recordsOf(query().whereEquals("matchId", matchId.str()).where(isActive));
 }
 
-void ReannouncementRepository::replaceEntryInDiscipline(const EntryId& oldEntryId,
-                                                        const std::vector<StageId>& stageIds,
+void ReannouncementRepository::replaceEntryInDiscipline(const EntryId& oldEntryId, const std::vector<StageId>& stageIds,
                                                         const EntryId& newEntryId) {
     changeFound(query().whereIn("stageId", store::idValues(stageIds)).whereEquals("entryId", oldEntryId.str()),
                 [&newEntryId](Json& reannouncement) { reannouncement["entryId"] = newEntryId.str(); });

@@ -54,8 +54,12 @@ void RoundRepository::removeByGroupId(const GroupId& groupId) {
     removeFound(query().whereEquals("groupId", groupId.str()));
 }
 
-void RoundRepository::remove(const RoundId& id) { removeId(id); }
+void RoundRepository::remove(const RoundId& id) {
+    removeId(id);
+}
 
-std::string RoundRepository::notFoundText(const RoundId&) const { return "Round not found"; }
+std::string RoundRepository::notFoundText(const RoundId&) const {
+    return "Round not found";
+}
 
 }  // namespace qor

@@ -57,8 +57,12 @@ std::vector<Stage> StageRepository::findReadyByTournament(const TournamentId& to
     return recordsOf(query().whereEquals("tournamentId", tournamentId.str()).whereEquals("state", "ready"));
 }
 
-void StageRepository::removeById(const StageId& id) { removeId(id); }
+void StageRepository::removeById(const StageId& id) {
+    removeId(id);
+}
 
-std::string StageRepository::notFoundText(const StageId&) const { return "Stage not found"; }
+std::string StageRepository::notFoundText(const StageId&) const {
+    return "Stage not found";
+}
 
 }  // namespace qor

@@ -11,7 +11,9 @@
 namespace qor {
 namespace {
 
-GroupId groupIdOf(const Json& row) { return GroupId(row.at("groupId").get<std::string>()); }
+GroupId groupIdOf(const Json& row) {
+    return GroupId(row.at("groupId").get<std::string>());
+}
 
 // Keeps the groups in the order they are first touched.
 void addGroup(std::vector<GroupId>& groups, const GroupId& groupId) {
@@ -149,6 +151,8 @@ void StandingsRepository::announceAll() {
     announceGroups(groups);
 }
 
-void StandingsRepository::clear() { rows_.clear(); }
+void StandingsRepository::clear() {
+    rows_.clear();
+}
 
 }  // namespace qor

@@ -17,7 +17,9 @@ const Json& TournamentRepository::held(const TournamentId& id) const {
     return *record_;
 }
 
-Tournament TournamentRepository::findById(const TournamentId& id) const { return Tournament::fromJson(held(id)); }
+Tournament TournamentRepository::findById(const TournamentId& id) const {
+    return Tournament::fromJson(held(id));
+}
 
 std::vector<Tournament> TournamentRepository::findAll() const {
     if (!record_) return {};

@@ -17,9 +17,9 @@ using testing::SequenceRandomSource;
 TEST(Ids, CreateIdWalksEachBatchBackwardsRejectsHighBytesAndDrawsAnotherBatch) {
     // First batch: ten bytes of 248 or more, so only twelve characters; the
     // second batch is walked from its end and yields the thirteenth.
-    SequenceRandomSource random({0,   255, 1,   248, 2,   255, 3,   250, 61,  62,  249, 247, 252, 10,  253,
-                                 36,  254, 100, 251, 200, 248, 123, 5,   6,   7,   8,   9,   11,  12,  13,
-                                 14,  15,  16,  17,  18,  19,  20,  21,  22,  248, 130, 255, 249, 250});
+    SequenceRandomSource random({0,  255, 1,   248, 2,   255, 3,   250, 61, 62,  249, 247, 252, 10, 253,
+                                 36, 254, 100, 251, 200, 248, 123, 5,   6,  7,   8,   9,   11,  12, 13,
+                                 14, 15,  16,  17,  18,  19,  20,  21,  22, 248, 130, 255, 249, 250});
     EXPECT_EQ(createId(random), "qor:zEcaAz0z32106");
     EXPECT_EQ(random.consumed(), 44u);
 }
@@ -50,10 +50,10 @@ TEST(Ids, GeneratorBatchSizeFollowsTheAcceptedRange) {
         std::size_t batch;
     };
     const std::vector<Case> cases = {
-        {"abc", 4, 7},                           // range 255: ceil(1638.4 / 255)
-        {std::string(64, 'x'), 5, 8},            // range 256: exactly 8, no extra byte
+        {"abc", 4, 7},                             // range 255: ceil(1638.4 / 255)
+        {std::string(64, 'x'), 5, 8},              // range 256: exactly 8, no extra byte
         {std::string(kRecordIdAlphabet), 21, 35},  // range 248: ceil(8601.6 / 248)
-        {"a", 1, 2},                             // range 256: ceil(1.6)
+        {"a", 1, 2},                               // range 256: ceil(1.6)
     };
     for (const auto& c : cases) {
         SequenceRandomSource random({0});

@@ -14,7 +14,9 @@ using testing::FakeScheduler;
 class ResourceLockTest : public ::testing::Test {
 protected:
     // The release function of an acquisition that must already have succeeded.
-    ReleaseFunction granted(const Promise<ReleaseFunction>& acquisition) { return testing::await(scheduler, acquisition); }
+    ReleaseFunction granted(const Promise<ReleaseFunction>& acquisition) {
+        return testing::await(scheduler, acquisition);
+    }
 
     std::string timeoutMessage(const Promise<ReleaseFunction>& acquisition) {
         scheduler.runUntilIdle();

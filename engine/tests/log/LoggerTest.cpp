@@ -31,8 +31,8 @@ TEST_F(LoggerTest, RecordCarriesTheArgumentsInOrderAndTheMetadata) {
         ->info("cut", 3, 1.5, true, Json{{"a", 1}}, asTournamentId("qor:t1"), std::runtime_error("Stage not found"),
                std::make_exception_ptr(std::logic_error("thrown")));
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].arguments, (std::vector<Json>{"cut", 3, 1.5, true, Json{{"a", 1}}, "qor:t1",
-                                                       "Stage not found", "thrown"}));
+    EXPECT_EQ(records[0].arguments,
+              (std::vector<Json>{"cut", 3, 1.5, true, Json{{"a", 1}}, "qor:t1", "Stage not found", "thrown"}));
     const LogMeta& meta = records[0].meta;
     EXPECT_EQ(meta.logLevelId, 3);
     EXPECT_EQ(meta.logLevelName, "INFO");
@@ -119,8 +119,9 @@ TEST_F(LoggerTest, AFailingTransportStopsNeitherLoggingNorTheOtherTransports) {
 TEST_F(LoggerTest, ConsoleLineFollowsTheTemplate) {
     LoggerFactory::get("ChangeHandler")->warn("cut", 42, Json{{"a", "b"}});
     LoggerFactory::root()->info("root");
-    EXPECT_EQ(scope.consoleLines(), (std::vector<std::string>{R"(14:20:00 WARN [ChangeHandler]        cut 42 {"a":"b"})",
-                                                              "14:20:00 INFO root"}));
+    EXPECT_EQ(
+        scope.consoleLines(),
+        (std::vector<std::string>{R"(14:20:00 WARN [ChangeHandler]        cut 42 {"a":"b"})", "14:20:00 INFO root"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/records/Entry.h"
@@ -20,7 +21,7 @@ public:
     }
 
 private:
-    std::map<EntryId, Entry> entries_;
+    std::unordered_map<EntryId, Entry> entries_;
 };
 
 Entry player(const std::string& id, const std::string& first, const std::string& last) {

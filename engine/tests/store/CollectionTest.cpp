@@ -91,3 +91,64 @@ TEST(DocumentStore, ListsCollectionsInTheOrderAdded) {
 
 }  // namespace
 }  // namespace qor::store
+
+namespace qor::store {
+namespace {
+
+std::vector<std::string> idsInOrder(const Collection& collection) {
+    std::vector<std::string> found;
+    for (const auto* document : collection.documents()) found.push_back(document->value["_id"].get<std::string>());
+    return found;
+}
+
+TEST(CollectionSavepoint, RollbackPutsBackEveryChangeWithItsRecordNumber) {
+    Collection groups("groups", "_id", {"stageId"});
+    groups.insert({{"_id", "a"}, {"stageId", "s1"}, {"order", 0}});
+    groups.insert({{"_id", "b"}, {"stageId", "s1"}, {"order", 1}});
+    groups.beginSavepoint();
+    groups.merge(1, {{"stageId", "s2"}});
+    groups.removeByKey("b");
+    groups.insert({{"_id", "c"}, {"stageId", "s1"}});
+    groups.update(1, [](Json& v) { v["order"] = 9; });
+    const auto restored = groups.rollbackSavepoint();
+
+    EXPECT_EQ(idsInOrder(groups), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(groups.findByKey("a")->at("order"), 0);
+    EXPECT_EQ(groups.query().whereEquals("stageId", "s1").count(), 2u);
+    EXPECT_EQ(groups.query().whereEquals("stageId", "s2").count(), 0u);
+    EXPECT_EQ(groups.findByKey("c"), nullptr);
+    EXPECT_EQ(restored.restored.size(), 2u);
+    ASSERT_EQ(restored.dropped.size(), 1u);
+    EXPECT_EQ(restored.dropped.front()["_id"], "c");
+    EXPECT_EQ(groups.openSavepoints(), 0u);
+}
+
+TEST(CollectionSavepoint, ReleasedInnerChangesAreStillUndoneByTheOuterOne) {
+    Collection courts("courts", "_id", {});
+    courts.insert({{"_id", "k1"}, {"name", "1"}});
+    courts.beginSavepoint();
+    courts.merge(1, {{"name", "outer"}});
+    courts.beginSavepoint();
+    courts.merge(1, {{"name", "inner"}});
+    courts.clear();
+    courts.releaseSavepoint();
+    EXPECT_EQ(courts.size(), 0u);
+    courts.rollbackSavepoint();
+    ASSERT_NE(courts.findByKey("k1"), nullptr);
+    EXPECT_EQ(courts.findByKey("k1")->at("name"), "1");
+}
+
+TEST(CollectionSavepoint, AUniqueKeyMovedBetweenRecordsIsRestoredToItsOwner) {
+    Collection entries("entries", "_id", {});
+    entries.insert({{"_id", "x"}});
+    entries.beginSavepoint();
+    entries.update(1, [](Json& v) { v["_id"] = "y"; });
+    entries.insert({{"_id", "x"}, {"fresh", true}});
+    entries.rollbackSavepoint();
+    EXPECT_EQ(idsInOrder(entries), std::vector<std::string>{"x"});
+    EXPECT_FALSE(entries.findByKey("x")->contains("fresh"));
+    EXPECT_EQ(entries.findByKey("y"), nullptr);
+}
+
+}  // namespace
+}  // namespace qor::store

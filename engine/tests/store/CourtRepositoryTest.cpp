@@ -31,6 +31,12 @@ CourtAssignment assignment(const std::string& courtId, bool active, std::vector<
     return assignment;
 }
 
+Texts courtsOf(const std::vector<CourtAssignment>& assignments) {
+    Texts ids;
+    for (const auto& each : assignments) ids.push_back(each.courtId.str());
+    return ids;
+}
+
 // Courts 1 to 3 inserted out of number order; c1 and c3 are in use.
 class CourtRepositoryTest : public ::testing::Test {
 protected:
@@ -58,10 +64,10 @@ TEST_F(CourtRepositoryTest, ListsCourtsByNumberAndTheActiveOnes) {
 }
 
 TEST_F(CourtRepositoryTest, FindsAssignmentsByDisciplineGroupAndCourt) {
-    EXPECT_EQ(idTexts(std::vector<CourtId>{courts.findAssignmentsByDisciplineIds({DisciplineId("d2")})[1].courtId}),
-              (Texts{"c3"}));
-    EXPECT_EQ(courts.findAssignmentsByDisciplineIds({DisciplineId("d9"), DisciplineId("d1")}).size(), 2u);
-    EXPECT_EQ(courts.findAssignmentsByGroupId(GroupId("g2")).size(), 1u);
+    EXPECT_EQ(courtsOf(courts.findAssignmentsByDisciplineIds({DisciplineId("d2")})), (Texts{"c1", "c3"}));
+    EXPECT_EQ(courtsOf(courts.findAssignmentsByDisciplineIds({DisciplineId("d9"), DisciplineId("d1")})),
+              (Texts{"c1", "c2"}));
+    EXPECT_EQ(courtsOf(courts.findAssignmentsByGroupId(GroupId("g2"))), (Texts{"c1"}));
     EXPECT_TRUE(courts.getAssignmentByCourtId(TournamentId("t1"), CourtId("c2")));
     EXPECT_FALSE(courts.getAssignmentByCourtId(TournamentId("t9"), CourtId("c2")));
 }

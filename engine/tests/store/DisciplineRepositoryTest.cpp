@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/records/RecordFormatError.h"
 #include "engine/store/DocumentStore.h"
 #include "engine/store/DuplicateKeyError.h"
 #include "engine/store/repositories/DisciplineRepository.h"
@@ -62,6 +63,15 @@ TEST_F(DisciplineRepositoryTest, UpdateMergesAndAnUnknownIdFails) {
     EXPECT_FALSE(disciplines.findById(DisciplineId("d1"))->finished);
     EXPECT_EQ(notFoundText([&] { disciplines.update(DisciplineId("d9"), {{"name", "x"}}); }), "Discipline not found");
     EXPECT_EQ(idTexts(announced.values()), (Texts{"d1", "d1"}));
+}
+
+TEST_F(DisciplineRepositoryTest, AnUpdateThatBreaksTheRecordChangesNothing) {
+    disciplines.add(discipline("d1", 0));
+    announced.clear();
+    EXPECT_THROW(disciplines.update(DisciplineId("d1"), {{"name", "Doubles"}, {"entryType", "quartet"}}),
+                 RecordFormatError);
+    EXPECT_EQ(disciplines.findById(DisciplineId("d1"))->name, "Discipline d1");
+    EXPECT_TRUE(announced.values().empty());
 }
 
 TEST_F(DisciplineRepositoryTest, RemoveAnnouncesOnlyWhatItRemoved) {

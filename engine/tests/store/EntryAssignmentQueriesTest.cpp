@@ -7,26 +7,16 @@
 #include "engine/store/repositories/EntryRepository.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/LoggerFactoryScope.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/testing/StoreFixtures.h"
 
 namespace qor {
 namespace {
 
+using testing::idTexts;
 using testing::playerEntry;
+using testing::recordIdTexts;
 using testing::teamEntry;
-
-template <class Id>
-std::vector<std::string> texts(const std::vector<Id>& ids) {
-    std::vector<std::string> result;
-    for (const auto& id : ids) result.push_back(id.str());
-    return result;
-}
-
-std::vector<std::string> ids(const std::vector<EntryAssignment>& assignments) {
-    std::vector<std::string> result;
-    for (const auto& assignment : assignments) result.push_back(assignment.id);
-    return result;
-}
 
 using Texts = std::vector<std::string>;
 
@@ -64,45 +54,46 @@ protected:
 };
 
 TEST_F(EntryAssignmentQueriesTest, DisciplineIdsAreDistinctWhileStageIdsAreNot) {
-    EXPECT_EQ(texts(entries.findIdsByDiscipline(d1)), (Texts{"p1", "p2", "n3"}));
-    EXPECT_EQ(texts(entries.findIdsByDisciplines({d1, d2})), (Texts{"p1", "p2", "n3", "p1_p2", "tn"}));
-    EXPECT_EQ(texts(entries.findIdsByStage(StageId("sx"))), (Texts{"p1_p2", "p1", "p1"}));
-    EXPECT_EQ(texts(entries.findIdsByDisciplineAndStage(d1, StageId("s1"))), (Texts{"p1", "p2", "n3"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDiscipline(d1)), (Texts{"p1", "p2", "n3"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDisciplines({d1, d2})), (Texts{"p1", "p2", "n3", "p1_p2", "tn"}));
+    EXPECT_EQ(idTexts(entries.findIdsByStage(StageId("sx"))), (Texts{"p1_p2", "p1", "p1"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDisciplineAndStage(d1, StageId("s1"))), (Texts{"p1", "p2", "n3"}));
 }
 
 TEST_F(EntryAssignmentQueriesTest, DeactivatedAssignmentsAreLeftOutUnlessAsked) {
     entries.deactivate(EntryId("p2"), d1);
     entries.deactivate(EntryId("p1_p2"), d2);
-    EXPECT_EQ(texts(entries.findIdsByDiscipline(d1)), (Texts{"p1", "n3"}));
-    EXPECT_EQ(texts(entries.findIdsByDiscipline(d1, true)), (Texts{"p1", "p2", "n3"}));
-    EXPECT_EQ(texts(entries.findIdsByStage(StageId("sx"))), (Texts{"p1", "p1"}));
-    EXPECT_EQ(texts(entries.findIdsByDisciplines({d1, d2})), (Texts{"p1", "n3", "tn"}));
-    EXPECT_EQ(ids(entries.findAssignmentsByDiscipline(d2)), (Texts{"p1-d2-sx", "tn-d2-s3"}));
-    EXPECT_EQ(ids(entries.findAssignmentsByDisciplines({d1, d2}, true)).size(), 8u);
-    EXPECT_EQ(ids(entries.findAssignmentsDisciplineAndStage(d1, StageId("s1"))), (Texts{"p1-d1-s1", "n3-d1-s1"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDiscipline(d1)), (Texts{"p1", "n3"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDiscipline(d1, true)), (Texts{"p1", "p2", "n3"}));
+    EXPECT_EQ(idTexts(entries.findIdsByStage(StageId("sx"))), (Texts{"p1", "p1"}));
+    EXPECT_EQ(idTexts(entries.findIdsByDisciplines({d1, d2})), (Texts{"p1", "n3", "tn"}));
+    EXPECT_EQ(recordIdTexts(entries.findAssignmentsByDiscipline(d2)), (Texts{"p1-d2-sx", "tn-d2-s3"}));
+    EXPECT_EQ(recordIdTexts(entries.findAssignmentsByDisciplines({d1, d2}, true)).size(), 8u);
+    EXPECT_EQ(recordIdTexts(entries.findAssignmentsDisciplineAndStage(d1, StageId("s1"))),
+              (Texts{"p1-d1-s1", "n3-d1-s1"}));
     // Groups list everyone.
-    EXPECT_EQ(texts(entries.findIdsByGroup(GroupId("g1"))), (Texts{"p1", "p2"}));
-    EXPECT_EQ(texts(entries.findDeactivatedEntryIdsByDiscipline({d1, d2})), (Texts{"p2", "p1_p2"}));
+    EXPECT_EQ(idTexts(entries.findIdsByGroup(GroupId("g1"))), (Texts{"p1", "p2"}));
+    EXPECT_EQ(idTexts(entries.findDeactivatedEntryIdsByDiscipline({d1, d2})), (Texts{"p2", "p1_p2"}));
 }
 
 TEST_F(EntryAssignmentQueriesTest, GroupsOfADiscipline) {
-    EXPECT_EQ(texts(entries.findIdsWithoutGroup({d1})), (Texts{"p1"}));
-    EXPECT_EQ(texts(entries.findIdsWithoutGroup({d2})), (Texts{"p1_p2", "p1", "tn"}));
+    EXPECT_EQ(idTexts(entries.findIdsWithoutGroup({d1})), (Texts{"p1"}));
+    EXPECT_EQ(idTexts(entries.findIdsWithoutGroup({d2})), (Texts{"p1_p2", "p1", "tn"}));
     EXPECT_FALSE(entries.allGroupsEmpty(d1));
     EXPECT_TRUE(entries.allGroupsEmpty(d2));
-    EXPECT_EQ(ids(entries.findAssignmentsByGroup(GroupId("g1"))), (Texts{"p1-d1-s1", "p2-d1-s1"}));
-    EXPECT_EQ(texts(entries.findGroupIdsByEntryId(EntryId("p1"))), (Texts{"g1"}));
-    EXPECT_EQ(texts(entries.findStageIdsByEntryId(EntryId("p1"))), (Texts{"s1", "s2", "sx"}));
+    EXPECT_EQ(recordIdTexts(entries.findAssignmentsByGroup(GroupId("g1"))), (Texts{"p1-d1-s1", "p2-d1-s1"}));
+    EXPECT_EQ(idTexts(entries.findGroupIdsByEntryId(EntryId("p1"))), (Texts{"g1"}));
+    EXPECT_EQ(idTexts(entries.findStageIdsByEntryId(EntryId("p1"))), (Texts{"s1", "s2", "sx"}));
 
     entries.pause(EntryId("p2"));
-    EXPECT_EQ(texts(entries.findPausedIdsByGroup(GroupId("g1"))), (Texts{"p2"}));
+    EXPECT_EQ(idTexts(entries.findPausedIdsByGroup(GroupId("g1"))), (Texts{"p2"}));
 }
 
 TEST_F(EntryAssignmentQueriesTest, MembersOfTeamsAreFoundThroughPlayerIds) {
-    EXPECT_EQ(ids(entries.getAssignmentsByPlayerId(t, EntryId("p2"))), (Texts{"p2-d1-s1", "p1_p2-d2-sx"}));
-    EXPECT_EQ(ids(entries.allAssignmentsByEntryIds(t, {EntryId("p1_p2"), EntryId("n3")})),
+    EXPECT_EQ(recordIdTexts(entries.getAssignmentsByPlayerId(t, EntryId("p2"))), (Texts{"p2-d1-s1", "p1_p2-d2-sx"}));
+    EXPECT_EQ(recordIdTexts(entries.allAssignmentsByEntryIds(t, {EntryId("p1_p2"), EntryId("n3")})),
               (Texts{"n3-d1-s1", "p1_p2-d2-sx"}));
-    EXPECT_EQ(ids(entries.allAssignmentsByEntryIds(t, {EntryId("p2")})), (Texts{"p2-d1-s1", "p1_p2-d2-sx"}));
+    EXPECT_EQ(recordIdTexts(entries.allAssignmentsByEntryIds(t, {EntryId("p2")})), (Texts{"p2-d1-s1", "p1_p2-d2-sx"}));
     const auto inSx = entries.getAssignmentByEntryAndStageId(EntryId("p2"), StageId("sx"));
     ASSERT_TRUE(inSx.has_value());
     EXPECT_EQ(inSx->id, "p1_p2-d2-sx");
@@ -115,22 +106,23 @@ TEST_F(EntryAssignmentQueriesTest, MembersOfTeamsAreFoundThroughPlayerIds) {
 }
 
 TEST_F(EntryAssignmentQueriesTest, DisciplineAssignmentsOfAPlayerKeepTheHighestOrderPerDiscipline) {
-    EXPECT_EQ(ids(entries.disciplineAssignmentsByPlayerId(t, EntryId("p1"))), (Texts{"p1-d1-sx", "p1-d2-sx"}));
+    EXPECT_EQ(recordIdTexts(entries.disciplineAssignmentsByPlayerId(t, EntryId("p1"))),
+              (Texts{"p1-d1-sx", "p1-d2-sx"}));
 }
 
 TEST_F(EntryAssignmentQueriesTest, DirectLookupsAndTournamentLists) {
-    EXPECT_EQ(ids(entries.directAssignmentsByEntryId(t, EntryId("p1"))),
+    EXPECT_EQ(recordIdTexts(entries.directAssignmentsByEntryId(t, EntryId("p1"))),
               (Texts{"p1-d1-s1", "p1-d1-s2", "p1-d1-sx", "p1-d2-sx"}));
     const auto direct = entries.directAssignmentByEntryIdAndDiscipline(t, EntryId("p1"), d2);
     ASSERT_TRUE(direct.has_value());
     EXPECT_EQ(direct->id, "p1-d2-sx");
-    EXPECT_EQ(ids(entries.findAssignmentsByTournament(t)).front(), "p1-d1-s2");
-    EXPECT_EQ(ids(entries.findAllRelations(t)).front(), "p2-d1-s1");
-    EXPECT_EQ(ids(entries.allAssignmentsByDiscipline(d2)), (Texts{"p1-d2-sx", "p1_p2-d2-sx", "tn-d2-s3"}));
+    EXPECT_EQ(recordIdTexts(entries.findAssignmentsByTournament(t)).front(), "p1-d1-s2");
+    EXPECT_EQ(recordIdTexts(entries.findAllRelations(t)).front(), "p2-d1-s1");
+    EXPECT_EQ(recordIdTexts(entries.allAssignmentsByDiscipline(d2)), (Texts{"p1-d2-sx", "p1_p2-d2-sx", "tn-d2-s3"}));
 }
 
 TEST_F(EntryAssignmentQueriesTest, CountsOfPlayersAndTeams) {
-    EXPECT_EQ(texts(entries.findPlayerIdsByTournamentId(t)), (Texts{"p2", "p1", "n3", "tn"}));
+    EXPECT_EQ(idTexts(entries.findPlayerIdsByTournamentId(t)), (Texts{"p2", "p1", "n3", "tn"}));
     EXPECT_EQ(entries.countCheckedInPlayers(t), 4u);
     EXPECT_EQ(entries.countByDiscipline(d1), 5u);
     EXPECT_EQ(entries.countByDisciplineAndStage(d1, StageId("s1")), 3u);

@@ -10,6 +10,7 @@
 #include "engine/store/repositories/EntryRepository.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/LoggerFactoryScope.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/testing/StoreFixtures.h"
 
 namespace qor {
@@ -69,9 +70,7 @@ TEST_F(EntryRepositoryTest, AddAllFallsBackToOneByOneAndAnnouncesEveryGivenId) {
     EXPECT_TRUE(consoleHas("Error adding entry p2"));
     EXPECT_TRUE(consoleHas("Error adding entry p1"));
     EXPECT_FALSE(consoleHas("Error adding entry p3"));
-    std::vector<std::string> ids;
-    for (const Entry& entry : entries.findAll()) ids.push_back(entry.id.str());
-    EXPECT_EQ(ids, (std::vector<std::string>{"p2", "p1", "p3"}));
+    EXPECT_EQ(testing::recordIdTexts(entries.findAll()), (std::vector<std::string>{"p2", "p1", "p3"}));
     EXPECT_EQ(announced.values(), (std::vector<EntryId>{EntryId("p1"), EntryId("p2"), EntryId("p3"), EntryId("p1")}));
 }
 
@@ -84,14 +83,7 @@ TEST_F(EntryRepositoryTest, ChangesOfAnUnknownEntryFailWithItsId) {
         [&] { entries.assign(EntryId("x"), tournament, discipline, stage); },
         [&] { entries.updateAssignment(EntryId("x"), stage, std::nullopt); },
     };
-    for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const store::NotFoundError& error) {
-            EXPECT_STREQ(error.what(), "Entry (x) not found");
-        }
-    }
+    for (const auto& call : calls) EXPECT_EQ(testing::notFoundText(call), "Entry (x) not found");
     EXPECT_TRUE(announced.values().empty());
 }
 
@@ -174,9 +166,7 @@ TEST_F(EntryRepositoryTest, LooksUpEntriesByKind) {
     entries.addAll({playerEntry("p1"), testing::playerNameEntry("n1"),
                     teamEntry("p1_p2", {EntryId("p1"), EntryId("p2")}), testing::teamNameEntry("tn")});
     const std::vector<EntryId> all = {EntryId("tn"), EntryId("p1_p2"), EntryId("n1"), EntryId("p1"), EntryId("x")};
-    std::vector<std::string> players;
-    for (const Entry& entry : entries.findPlayersByIds(all)) players.push_back(entry.id.str());
-    EXPECT_EQ(players, (std::vector<std::string>{"p1", "n1"}));
+    EXPECT_EQ(testing::recordIdTexts(entries.findPlayersByIds(all)), (std::vector<std::string>{"p1", "n1"}));
     EXPECT_EQ(entries.countOnlyTeams(all), 2u);
     EXPECT_EQ(entries.countOnlyPlayers(all), 2u);
     ASSERT_EQ(entries.findTeamsByPlayerId(EntryId("p2")).size(), 1u);

@@ -7,12 +7,14 @@
 #include "engine/store/DocumentStore.h"
 #include "engine/store/NotFoundError.h"
 #include "engine/store/repositories/MatchRepository.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/testing/StoreFixtures.h"
 
 namespace qor {
 namespace {
 
 using testing::Announcements;
+using testing::recordIdTexts;
 using Texts = std::vector<std::string>;
 
 struct MatchSpec {
@@ -42,13 +44,6 @@ Match makeMatch(const MatchSpec& spec) {
     return match;
 }
 
-template <class Record>
-Texts idsOf(const std::vector<Record>& records) {
-    Texts ids;
-    for (const auto& record : records) ids.push_back(record.id.str());
-    return ids;
-}
-
 class MatchRepositoryTest : public ::testing::Test {
 protected:
     void addAll(const std::vector<MatchSpec>& specs) {
@@ -65,12 +60,10 @@ protected:
 
 TEST_F(MatchRepositoryTest, UpdatesOfUnknownMatchesFailWithTheId) {
     addAll({{"m1", "r1"}});
-    try {
-        matches.update(MatchId("m9"), {{"state", "planned"}});
-        FAIL() << "no error";
-    } catch (const store::NotFoundError& error) {
-        EXPECT_STREQ(error.what(), "Match m9 not found");
-    }
+    EXPECT_EQ(testing::notFoundText([&] {
+                  matches.update(MatchId("m9"), {{"state", "planned"}});
+              }),
+              "Match m9 not found");
     announced.clear();
     EXPECT_THROW(matches.updateAll({MatchId("m1"), MatchId("m9")}, {{"state", "planned"}}), store::NotFoundError);
     EXPECT_EQ(matches.findById(MatchId("m1"))->state, MatchState::Open);
@@ -100,19 +93,19 @@ TEST_F(MatchRepositoryTest, ComingMatchesAreByRoundOrderThenOrder) {
             {"r3m0", "r3", 2, 0},
             {"other", "rx", 0, 0, MatchState::Open, "g2"}});
 
-    EXPECT_EQ(idsOf(matches.findOpenByGroup(g1)), (Texts{"r1m1", "r2m1", "r3m0"}));
-    EXPECT_EQ(idsOf(matches.findUnplayedByGroup(g1)), (Texts{"r1m1", "r2m0", "r2m1", "r3m0"}));
-    EXPECT_EQ(idsOf(matches.nextMatchesByGroup(g1)), (Texts{"r1m1", "r2m1", "r3m0"}));
-    EXPECT_EQ(idsOf(matches.nextMatchesByGroup(g1, true, 2)), (Texts{"r1m1", "r2m0"}));
-    EXPECT_EQ(idsOf(matches.nextMatchesByGroup(g1, false, 0)).size(), 3u);
+    EXPECT_EQ(recordIdTexts(matches.findOpenByGroup(g1)), (Texts{"r1m1", "r2m1", "r3m0"}));
+    EXPECT_EQ(recordIdTexts(matches.findUnplayedByGroup(g1)), (Texts{"r1m1", "r2m0", "r2m1", "r3m0"}));
+    EXPECT_EQ(recordIdTexts(matches.nextMatchesByGroup(g1)), (Texts{"r1m1", "r2m1", "r3m0"}));
+    EXPECT_EQ(recordIdTexts(matches.nextMatchesByGroup(g1, true, 2)), (Texts{"r1m1", "r2m0"}));
+    EXPECT_EQ(recordIdTexts(matches.nextMatchesByGroup(g1, false, 0)).size(), 3u);
     EXPECT_EQ(matches.nextMatchByGroup(g1)->id, MatchId("r1m1"));
     EXPECT_EQ(matches.nextMatchByGroup(g1, 2)->id, MatchId("r3m0"));
     EXPECT_EQ(matches.nextMatchByGroup(g1, 3), std::nullopt);
     EXPECT_EQ(matches.getRunningRoundIdByGroup(g1), RoundId("r1"));
     EXPECT_EQ(matches.getRunningRoundIdByGroup(GroupId("none")), std::nullopt);
-    EXPECT_EQ(idsOf(matches.getActiveByStageIds({StageId("s1")})), (Texts{"r1m2", "r2m0"}));
-    EXPECT_EQ(idsOf(matches.findByGroup(g1)), (Texts{"r2m0", "r1m0", "r3m0", "r2m1", "r1m1", "r1m2"}));
-    EXPECT_EQ(idsOf(matches.findByRound(RoundId("r1"))), (Texts{"r1m0", "r1m1", "r1m2"}));
+    EXPECT_EQ(recordIdTexts(matches.getActiveByStageIds({StageId("s1")})), (Texts{"r1m2", "r2m0"}));
+    EXPECT_EQ(recordIdTexts(matches.findByGroup(g1)), (Texts{"r2m0", "r1m0", "r3m0", "r2m1", "r1m1", "r1m2"}));
+    EXPECT_EQ(recordIdTexts(matches.findByRound(RoundId("r1"))), (Texts{"r1m0", "r1m1", "r1m2"}));
 }
 
 TEST_F(MatchRepositoryTest, RunningRoundSkipsFinishedRounds) {
@@ -144,7 +137,7 @@ TEST_F(MatchRepositoryTest, PlayedMatchesComeNewestFirst) {
     matches.update(MatchId("old"), {{"startTime", "2024-04-27T09:00:00.000Z"}});
     matches.update(MatchId("new"), {{"startTime", "2024-04-27T08:30:00.000-01:00"}});
     matches.update(MatchId("open"), {{"startTime", "2024-04-28T10:00:00.000Z"}});
-    EXPECT_EQ(idsOf(matches.findPlayedByTournament(TournamentId("t1"))), (Texts{"new", "old", "unstarted"}));
+    EXPECT_EQ(recordIdTexts(matches.findPlayedByTournament(TournamentId("t1"))), (Texts{"new", "old", "unstarted"}));
 }
 
 TEST_F(MatchRepositoryTest, RemovalsAnnounceEachIdWhileTheMatchIsStillStored) {
@@ -198,12 +191,14 @@ TEST_F(MatchRepositoryTest, EntryLookups) {
     Match elsewhere = makeMatch({"elsewhere", "r9", 0, 0, MatchState::Running, "g9", "s9"});
     matches.addAll({drawn, planned, elsewhere});
 
-    EXPECT_EQ(idsOf(matches.findByEntryAndStage({EntryId("q")}, StageId("s1"))), Texts{"drawn"});
-    EXPECT_EQ(idsOf(matches.findByEntryAndStage({EntryId("zz"), EntryId("a")}, StageId("s1"))), Texts{"planned"});
-    EXPECT_EQ(idsOf(matches.findByEntry(EntryId("b"))), (Texts{"planned", "elsewhere", "drawn"}));
-    EXPECT_EQ(idsOf(matches.getRunningAndPlannedByEntryId(EntryId("a"))), (Texts{"planned", "elsewhere"}));
-    EXPECT_EQ(idsOf(matches.findByStages({StageId("s9"), StageId("s1")})), (Texts{"planned", "elsewhere", "drawn"}));
-    EXPECT_EQ(idsOf(matches.findByIds({MatchId("drawn"), MatchId("planned")})), (Texts{"planned", "drawn"}));
+    EXPECT_EQ(recordIdTexts(matches.findByEntryAndStage({EntryId("q")}, StageId("s1"))), Texts{"drawn"});
+    EXPECT_EQ(recordIdTexts(matches.findByEntryAndStage({EntryId("zz"), EntryId("a")}, StageId("s1"))),
+              Texts{"planned"});
+    EXPECT_EQ(recordIdTexts(matches.findByEntry(EntryId("b"))), (Texts{"planned", "elsewhere", "drawn"}));
+    EXPECT_EQ(recordIdTexts(matches.getRunningAndPlannedByEntryId(EntryId("a"))), (Texts{"planned", "elsewhere"}));
+    EXPECT_EQ(recordIdTexts(matches.findByStages({StageId("s9"), StageId("s1")})),
+              (Texts{"planned", "elsewhere", "drawn"}));
+    EXPECT_EQ(recordIdTexts(matches.findByIds({MatchId("drawn"), MatchId("planned")})), (Texts{"planned", "drawn"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/store/repositories/PreRegistrationRepository.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/LoggerFactoryScope.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/testing/StoreFixtures.h"
 
 namespace qor {
@@ -66,12 +67,7 @@ TEST_F(PreRegistrationRepositoryTest, AddWritesANewRecordAtTheEndOfTheDiscipline
 }
 
 TEST_F(PreRegistrationRepositoryTest, AddOfAnUnknownEntryFails) {
-    try {
-        add("ghost", d1);
-        FAIL() << "no error";
-    } catch (const store::NotFoundError& error) {
-        EXPECT_STREQ(error.what(), "Entry not found");
-    }
+    EXPECT_EQ(testing::notFoundText([&] { add("ghost", d1); }), "Entry not found");
     EXPECT_TRUE(announced.values().empty());
 }
 
@@ -150,9 +146,8 @@ TEST_F(PreRegistrationRepositoryTest, LookupsAndCounts) {
     preRegistrations.addMany({EntryId("p3_nn"), EntryId("p1_p2"), EntryId("tn")}, t, d1);
     preRegistrations.addMany({EntryId("p2"), EntryId("p1")}, t, d2);
 
-    Texts players;
-    for (const auto& id : preRegistrations.findPlayerIdsByTournamentId(t)) players.push_back(id.str());
-    EXPECT_EQ(players, (Texts{"p3", "<qor-no-partner>", "p2", "p1", "tn"}));
+    EXPECT_EQ(testing::idTexts(preRegistrations.findPlayerIdsByTournamentId(t)),
+              (Texts{"p3", "<qor-no-partner>", "p2", "p1", "tn"}));
     EXPECT_EQ(preRegistrations.countPlayersByTournamentId(t), 4u);
 
     EXPECT_EQ(preRegistrations.countByDiscipline(d1), 3u);

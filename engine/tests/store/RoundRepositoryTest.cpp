@@ -44,10 +44,10 @@ protected:
     void SetUp() override {
         std::vector<Round> all;
         for (const auto& spec : std::vector<RoundSpec>{{"a1", "a", 0, 0, 0},
-                                                        {"b1", "b", 1, 0, 0},
-                                                        {"a2", "a", 0, 1, 1},
-                                                        {"b2", "b", 1, 1, 1},
-                                                        {"a3", "a", 0, 2, 1}})
+                                                       {"b1", "b", 1, 0, 0},
+                                                       {"a2", "a", 0, 1, 1},
+                                                       {"b2", "b", 1, 1, 1},
+                                                       {"a3", "a", 0, 2, 1}})
             all.push_back(round(spec));
         rounds.addAll(all);
         announced.clear();

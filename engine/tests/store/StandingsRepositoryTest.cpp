@@ -14,8 +14,8 @@ using testing::recordIdTexts;
 using Texts = std::vector<std::string>;
 
 StandingsRow row(const std::string& group, const std::string& entry, int order, const Json& extra = Json::object()) {
-    Json json{{"_id", group + "_" + entry}, {"entryId", entry},     {"tournamentId", "t1"}, {"stageId", "s1"},
-              {"disciplineId", "d1"},       {"groupId", group},     {"order", order},       {"points", 0}};
+    Json json{{"_id", group + "_" + entry}, {"entryId", entry}, {"tournamentId", "t1"}, {"stageId", "s1"},
+              {"disciplineId", "d1"},       {"groupId", group}, {"order", order},       {"points", 0}};
     for (auto member = extra.begin(); member != extra.end(); ++member) json[member.key()] = member.value();
     return StandingsRow::fromJson(json);
 }
@@ -51,7 +51,9 @@ protected:
     Texts addedGroups;
 };
 
-TEST_F(StandingsRepositoryTest, AddAllAnnouncesEachGroupOnce) { EXPECT_EQ(addedGroups, (Texts{"g1", "g2", "g3"})); }
+TEST_F(StandingsRepositoryTest, AddAllAnnouncesEachGroupOnce) {
+    EXPECT_EQ(addedGroups, (Texts{"g1", "g2", "g3"}));
+}
 
 TEST_F(StandingsRepositoryTest, SaveAllMergesByIdOrInsertsThenAnnouncesTheGroupsTouched) {
     standings.saveAll({row("g2", "a", 0, {{"points", 3}}), row("g4", "d", 0), row("g2", "a", 0, {{"points", 4}})});

@@ -34,7 +34,10 @@ TEST(TournamentRepository, ALookupOfAnotherIdNamesTheHeldOne) {
     EXPECT_EQ(notFoundText([&] { tournaments.findById(TournamentId("t1")); }), "Tournament not found ()");
     tournaments.add(tournament("t1"));
     EXPECT_EQ(notFoundText([&] { tournaments.findById(TournamentId("t9")); }), "Tournament not found (t1)");
-    EXPECT_EQ(notFoundText([&] { tournaments.update(TournamentId("t9"), {{"name", "x"}}); }), "Tournament not found (t1)");
+    EXPECT_EQ(notFoundText([&] {
+                  tournaments.update(TournamentId("t9"), {{"name", "x"}});
+              }),
+              "Tournament not found (t1)");
 }
 
 TEST(TournamentRepository, UpdateMergesAndAnnouncesTheId) {

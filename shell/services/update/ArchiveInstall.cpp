@@ -79,9 +79,10 @@ void unpackArchive(std::span<const unsigned char> bytes, const std::filesystem::
         throw InstallError("the update archive cannot be read: " + archiveError(reader.get()));
     }
     const Writer writer(archive_write_disk_new(), &archive_write_free);
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                     ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    // Entry paths are checked above and then put below the folder, so they
+    // reach the writer as absolute paths.
+    archive_write_disk_set_options(
+        writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     archive_entry* entry = nullptr;
     while (true) {
         const int status = archive_read_next_header(reader.get(), &entry);
@@ -126,8 +127,8 @@ void installArchive(std::span<const unsigned char> archive, const std::filesyste
     }
     const bool hadInstall = std::filesystem::exists(folder);
     // A temporary folder is private; the installed one keeps its permissions.
-    const auto permissions = hadInstall ? std::filesystem::status(folder, ignored).permissions()
-                                        : std::filesystem::perms(0755);
+    const auto permissions =
+        hadInstall ? std::filesystem::status(folder, ignored).permissions() : std::filesystem::perms(0755);
     std::filesystem::permissions(staging, permissions, ignored);
     std::filesystem::path old;
     try {

@@ -32,9 +32,9 @@ const Json& required(const Json& object, const char* key, const char* where) {
 
 bool isRfc3339DateTime(std::string_view t) {
     // 2024-05-01T10:20:30(.123)?(Z|+02:00)
-    if (!digitsAt(t, 0, 4) || t.size() < 20 || t[4] != '-' || !digitsAt(t, 5, 2) || t[7] != '-' ||
-        !digitsAt(t, 8, 2) || (t[10] != 'T' && t[10] != 't' && t[10] != ' ') || !digitsAt(t, 11, 2) ||
-        t[13] != ':' || !digitsAt(t, 14, 2) || t[16] != ':' || !digitsAt(t, 17, 2)) {
+    if (!digitsAt(t, 0, 4) || t.size() < 20 || t[4] != '-' || !digitsAt(t, 5, 2) || t[7] != '-' || !digitsAt(t, 8, 2) ||
+        (t[10] != 'T' && t[10] != 't' && t[10] != ' ') || !digitsAt(t, 11, 2) || t[13] != ':' || !digitsAt(t, 14, 2) ||
+        t[16] != ':' || !digitsAt(t, 17, 2)) {
         return false;
     }
     const int month = numberAt(t, 5, 2);
@@ -76,8 +76,7 @@ ReleaseDescription parseReleaseDescription(std::string_view text) {
         release.pubDate = date.get<std::string>();
     }
     const std::string platform(kUpdatePlatform);
-    if (!json.contains("platforms") || !json.at("platforms").is_object() ||
-        !json.at("platforms").contains(platform)) {
+    if (!json.contains("platforms") || !json.at("platforms").is_object() || !json.at("platforms").contains(platform)) {
         throw CommandError("the platform `" + platform + "` was not found on the response `platforms` object");
     }
     const Json& target = json.at("platforms").at(platform);

@@ -53,7 +53,9 @@ int compareIdentifiers(const std::vector<std::string>& a, const std::vector<std:
     return a.size() < b.size() ? -1 : 1;
 }
 
-int compareNumbers(unsigned long long a, unsigned long long b) { return a < b ? -1 : (a == b ? 0 : 1); }
+int compareNumbers(unsigned long long a, unsigned long long b) {
+    return a < b ? -1 : (a == b ? 0 : 1);
+}
 
 }  // namespace
 
@@ -95,8 +97,8 @@ std::optional<SemVer> parseSemVer(std::string_view text) {
 }
 
 int compareSemVer(const SemVer& a, const SemVer& b) {
-    for (const int order : {compareNumbers(a.major, b.major), compareNumbers(a.minor, b.minor),
-                            compareNumbers(a.patch, b.patch)}) {
+    for (const int order :
+         {compareNumbers(a.major, b.major), compareNumbers(a.minor, b.minor), compareNumbers(a.patch, b.patch)}) {
         if (order != 0) return order;
     }
     if (a.preRelease.empty() != b.preRelease.empty()) return a.preRelease.empty() ? 1 : -1;
