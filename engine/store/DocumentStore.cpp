@@ -29,4 +29,27 @@ std::vector<const Collection*> DocumentStore::collections() const {
     return all;
 }
 
+void DocumentStore::beginSavepoint() {
+    for (auto& collection : collections_) collection->beginSavepoint();
+    ++openSavepoints_;
+}
+
+void DocumentStore::releaseSavepoint() {
+    if (openSavepoints_ == 0) return;
+    for (auto& collection : collections_) collection->releaseSavepoint();
+    --openSavepoints_;
+}
+
+std::vector<std::pair<std::string, Collection::Restored>> DocumentStore::rollbackSavepoint() {
+    std::vector<std::pair<std::string, Collection::Restored>> restored;
+    if (openSavepoints_ == 0) return restored;
+    for (auto& collection : collections_) {
+        auto records = collection->rollbackSavepoint();
+        if (!records.restored.empty() || !records.dropped.empty())
+            restored.emplace_back(collection->name(), std::move(records));
+    }
+    --openSavepoints_;
+    return restored;
+}
+
 }  // namespace qor::store

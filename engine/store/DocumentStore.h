@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/Collection.h"
@@ -25,9 +26,18 @@ public:
     const Collection* collection(const std::string& name) const;
     std::vector<const Collection*> collections() const;
 
+    // Savepoints over every collection (see Collection); they nest.
+    void beginSavepoint();
+    void releaseSavepoint();
+    // The records each collection put back or dropped, by collection name, in
+    // the order the collections were added.
+    std::vector<std::pair<std::string, Collection::Restored>> rollbackSavepoint();
+    std::size_t openSavepoints() const { return openSavepoints_; }
+
 private:
     std::string name_;
     std::vector<std::unique_ptr<Collection>> collections_;
+    std::size_t openSavepoints_ = 0;
 };
 
 }  // namespace qor::store

@@ -58,6 +58,10 @@ public:
 
     void clear() override { records_.clear(); }
 
+    void announceStored(const std::string& collection, const Json& value) override {
+        if (collection == records_.name()) announce(changes, idOf(value));
+    }
+
 protected:
     IdRepository(DocumentStore& store, const std::string& collectionName, std::vector<std::string> indexedFields,
                  bool streamsEnabled)

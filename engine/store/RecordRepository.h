@@ -34,6 +34,10 @@ public:
 
     void clear() override { records_.clear(); }
 
+    void announceStored(const std::string& collection, const Json& value) override {
+        if (collection == records_.name()) announce(changes, Record::fromJson(value));
+    }
+
 protected:
     RecordRepository(DocumentStore& store, const std::string& collectionName, std::optional<std::string> uniqueField,
                      std::vector<std::string> indexedFields, bool streamsEnabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/async/Subject.h"
@@ -22,6 +23,9 @@ public:
     // Announces every record held, as after a wholesale load.
     virtual void announceAll() = 0;
     virtual void clear() = 0;
+    // Announces a record of one of its collections, given as stored, that a
+    // savepoint rollback put back or dropped; other collections are ignored.
+    virtual void announceStored(const std::string& collection, const Json& value) = 0;
 
 protected:
     template <class T>

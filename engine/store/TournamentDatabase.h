@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "engine/json/Json.h"
 
 #include "engine/ids/IdKinds.h"
 #include "engine/store/DocumentStore.h"
@@ -51,6 +56,27 @@ public:
     ActiveMatchRepository activeMatches;
     ReannouncementRepository reannouncements;
     EntryFeePaymentRepository entryFeePayments;
+
+    // An operation that fails puts the store back to a savepoint taken at its
+    // start. Savepoints nest and are released or rolled back innermost first.
+    class Savepoint {
+    public:
+        std::size_t depth() const { return depth_; }
+
+    private:
+        friend class TournamentDatabase;
+        Savepoint(std::size_t depth, std::optional<Json> tournament)
+            : depth_(depth), tournament_(std::move(tournament)) {}
+        std::size_t depth_;
+        std::optional<Json> tournament_;
+    };
+    Savepoint beginSavepoint();
+    // Keeps the changes made since (an enclosing savepoint can still undo them).
+    void releaseSavepoint(const Savepoint& savepoint);
+    // Puts back every record changed since the savepoint (inner savepoints
+    // included) and announces each one put back or dropped, so observers
+    // never keep the undone state.
+    void rollbackTo(const Savepoint& savepoint);
 
     // Every repository announces every record it holds, in the order above.
     void notifyAllChanged();

@@ -144,6 +144,11 @@ void CourtRepository::announceAll() {
     for (const auto* assignment : assignments_.documents()) announce(changes, courtIdOf(assignment->value));
 }
 
+void CourtRepository::announceStored(const std::string& collection, const Json& value) {
+    if (collection == courts_.name()) announce(changes, CourtId(value.at("_id").get<std::string>()));
+    if (collection == assignments_.name()) announce(changes, courtIdOf(value));
+}
+
 void CourtRepository::clear() {
     courts_.clear();
     assignments_.clear();

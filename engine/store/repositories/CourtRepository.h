@@ -51,6 +51,7 @@ public:
 
     void announceAll() override;
     void clear() override;
+    void announceStored(const std::string& collection, const Json& value) override;
 
 private:
     void removeIdFromAssignments(const std::string& listMember, const std::string& id);

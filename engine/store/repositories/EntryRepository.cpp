@@ -25,6 +25,11 @@ void EntryRepository::announceAll() {
         announce(assignmentChanges, EntryAssignment::fromJson(document->value));
 }
 
+void EntryRepository::announceStored(const std::string& collection, const Json& value) {
+    if (collection == entries_.name()) announce(changes, EntryId(value.at("_id").get<std::string>()));
+    if (collection == relations_.name()) announce(assignmentChanges, EntryAssignment::fromJson(value));
+}
+
 void EntryRepository::clear() {
     entries_.clear();
     relations_.clear();

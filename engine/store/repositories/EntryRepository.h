@@ -34,6 +34,7 @@ public:
 
     void announceAll() override;
     void clear() override;
+    void announceStored(const std::string& collection, const Json& value) override;
 
     // Entries.
     // Fails with AlreadyExistsError "Entry (<id>) already exists" for a known id.

@@ -36,6 +36,10 @@ void PreRegistrationRepository::announceAll() {
         announce(changes, PreRegistration::fromJson(document->value));
 }
 
+void PreRegistrationRepository::announceStored(const std::string& collection, const Json& value) {
+    if (collection == records_.name()) announce(changes, PreRegistration::fromJson(value));
+}
+
 void PreRegistrationRepository::clear() {
     records_.clear();
 }

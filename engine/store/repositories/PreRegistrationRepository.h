@@ -28,6 +28,7 @@ public:
 
     void announceAll() override;
     void clear() override;
+    void announceStored(const std::string& collection, const Json& value) override;
 
     static std::string generateId(const EntryId& entryId, const TournamentId& tournamentId,
                                   const DisciplineId& disciplineId);

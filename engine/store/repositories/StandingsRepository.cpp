@@ -151,6 +151,10 @@ void StandingsRepository::announceAll() {
     announceGroups(groups);
 }
 
+void StandingsRepository::announceStored(const std::string& collection, const Json& value) {
+    if (collection == rows_.name()) announceGroups({groupIdOf(value)});
+}
+
 void StandingsRepository::clear() {
     rows_.clear();
 }

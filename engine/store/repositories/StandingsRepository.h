@@ -61,6 +61,7 @@ public:
 
     void announceAll() override;
     void clear() override;
+    void announceStored(const std::string& collection, const Json& value) override;
 
 private:
     store::Query inStages(const std::vector<StageId>& stageIds) const;

@@ -44,6 +44,8 @@ void TournamentRepository::announceAll() {
     if (const auto id = getTournamentId()) announce(changes, *id);
 }
 
+void TournamentRepository::announceStored(const std::string&, const Json&) {}
+
 void TournamentRepository::clear() {
     announceAll();
     record_.reset();

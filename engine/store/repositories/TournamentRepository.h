@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Subject.h"
@@ -31,6 +33,12 @@ public:
     void announceAll() override;
     // Announces the held id, then forgets the record.
     void clear() override;
+    // The record is held outside the document store: savepoints of the
+    // database take and put back the held record through these two.
+    void announceStored(const std::string& collection, const Json& value) override;
+    const std::optional<Json>& heldRecord() const { return record_; }
+    // Puts a held record back without announcing it.
+    void restoreHeldRecord(std::optional<Json> record) { record_ = std::move(record); }
 
 private:
     const Json& held(const TournamentId& id) const;
