@@ -22,10 +22,10 @@ namespace {
 using Applier = void (*)(TournamentDatabase&, const Change&);
 
 constexpr std::array<Applier, 13> kAppliersInOrder{
-    changes::applyToReannouncements,   changes::applyToActiveMatches, changes::applyToStandings,
-    changes::applyToEntryFeePayments,  changes::applyToCourts,        changes::applyToEntries,
-    changes::applyToPreRegistrations,  changes::applyToRounds,        changes::applyToMatches,
-    changes::applyToGroups,            changes::applyToStages,        changes::applyToDisciplines,
+    changes::applyToReannouncements,  changes::applyToActiveMatches, changes::applyToStandings,
+    changes::applyToEntryFeePayments, changes::applyToCourts,        changes::applyToEntries,
+    changes::applyToPreRegistrations, changes::applyToRounds,        changes::applyToMatches,
+    changes::applyToGroups,           changes::applyToStages,        changes::applyToDisciplines,
     changes::applyToTournament,
 };
 

@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// Courts and their assignments; removed disciplines and groups leave the assignments.
+// Acts on REMOVE_DISCIPLINE, REMOVE_GROUP (both leave the court assignments), ADD_COURTS,
+// SAVE_COURTS, REMOVE_COURTS and SAVE_COURT_ASSIGNMENTS; ignores the others.
 void applyToCourts(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

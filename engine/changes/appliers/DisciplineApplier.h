@@ -5,7 +5,7 @@
 
 namespace qor::changes {
 
-// ADD_DISCIPLINE, UPDATE_DISCIPLINE, REMOVE_DISCIPLINE.
+// Acts on ADD_DISCIPLINE, UPDATE_DISCIPLINE and REMOVE_DISCIPLINE; ignores the others.
 void applyToDisciplines(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -74,9 +74,9 @@ void applyToEntries(TournamentDatabase& database, const Change& change) {
             assignEntries(database, fields);
             break;
         case ChangeKind::UpdateEntryAssignments:
-            database.entries.updateAllAssignments(fields.get<std::vector<EntryId>>("entryIds"),
-                                                  fields.get<StageId>("stageId"), fields.getOptional<GroupId>("groupId"),
-                                                  fields.getOptional<bool>("replaceOrder").value_or(false));
+            database.entries.updateAllAssignments(
+                fields.get<std::vector<EntryId>>("entryIds"), fields.get<StageId>("stageId"),
+                fields.getOptional<GroupId>("groupId"), fields.getOptional<bool>("replaceOrder").value_or(false));
             break;
         case ChangeKind::UnassignEntries:
             database.entries.unassignAll(fields.get<std::vector<EntryId>>("entryIds"),
@@ -84,10 +84,12 @@ void applyToEntries(TournamentDatabase& database, const Change& change) {
             break;
         case ChangeKind::UpdateCheckInOrder:
             database.entries.updateCheckInOrder(fields.get<std::vector<EntryId>>("entryIds"),
-                                                fields.get<DisciplineId>("disciplineId"), fields.get<StageId>("stageId"));
+                                                fields.get<DisciplineId>("disciplineId"),
+                                                fields.get<StageId>("stageId"));
             break;
         case ChangeKind::UpdateDrawOrder:
-            database.entries.updateDrawOrder(fields.get<GroupId>("groupId"), fields.get<std::vector<EntryId>>("entryIds"));
+            database.entries.updateDrawOrder(fields.get<GroupId>("groupId"),
+                                             fields.get<std::vector<EntryId>>("entryIds"));
             break;
         case ChangeKind::MoveEntryToDiscipline:
             moveEntryToDiscipline(database, fields);

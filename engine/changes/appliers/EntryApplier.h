@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// Entries and their assignments.
+// Acts on the entry and assignment kinds, REMOVE_DISCIPLINE, REMOVE_GROUP and
+// REPLACE_ENTRY_IN_DISCIPLINE; ignores the others.
 void applyToEntries(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,7 @@
 
 namespace qor::changes {
 
-// MARK_DISCIPLINES_PAID; payments leave with their discipline and follow a replaced entry.
+// Acts on REMOVE_DISCIPLINE, MARK_DISCIPLINES_PAID and REPLACE_ENTRY_IN_DISCIPLINE; ignores the others.
 void applyToEntryFeePayments(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// Groups; removing one renumbers the others of its stage.
+// Acts on ADD_GROUP, UPDATE_GROUP and REMOVE_GROUP (which renumbers the stage's other groups);
+// ignores the others.
 void applyToGroups(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

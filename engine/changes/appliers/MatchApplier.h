@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// Matches and their states.
+// Acts on REMOVE_GROUP_DATA, the match kinds, REMOVE_ACTIVE_MATCHES_FROM_DISCIPLINE and
+// REPLACE_ENTRY_IN_DISCIPLINE; ignores the others.
 void applyToMatches(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -18,10 +18,10 @@ void applyToPreRegistrations(TournamentDatabase& database, const Change& change)
                                                           fields.get<EntryId>("newEntryId"));
             break;
         case ChangeKind::AddPreRegistration:
-            database.preRegistrations.addMany(
-                fields.get<std::vector<EntryId>>("entryIds"), fields.get<TournamentId>("tournamentId"),
-                fields.get<DisciplineId>("disciplineId"), fields.getOptional<int>("order"),
-                fields.getOptional<EntryMeta>("meta"));
+            database.preRegistrations.addMany(fields.get<std::vector<EntryId>>("entryIds"),
+                                              fields.get<TournamentId>("tournamentId"),
+                                              fields.get<DisciplineId>("disciplineId"),
+                                              fields.getOptional<int>("order"), fields.getOptional<EntryMeta>("meta"));
             break;
         case ChangeKind::RemovePreRegistration:
             database.preRegistrations.removeMany(fields.get<std::vector<EntryId>>("entryIds"),

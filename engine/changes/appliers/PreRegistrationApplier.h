@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// Pre-registrations; they leave with their discipline and follow a replaced entry.
+// Acts on REMOVE_DISCIPLINE, REPLACE_ENTRY_IN_DISCIPLINE and the pre-registration kinds;
+// ignores the others.
 void applyToPreRegistrations(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,8 @@
 
 namespace qor::changes {
 
-// ADD_REANNOUNCEMENT, CLEAR_REANNOUNCEMENTS, REMOVE_GROUP_DATA, REPLACE_ENTRY_IN_DISCIPLINE.
+// Acts on ADD_REANNOUNCEMENT, CLEAR_REANNOUNCEMENTS, REMOVE_GROUP_DATA and
+// REPLACE_ENTRY_IN_DISCIPLINE; ignores the others.
 void applyToReannouncements(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,7 @@
 
 namespace qor::changes {
 
-// Rounds; a group's data leaves with REMOVE_GROUP_DATA.
+// Acts on REMOVE_GROUP_DATA, ADD_ROUND, UPDATE_ROUND and REMOVE_ROUND; ignores the others.
 void applyToRounds(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,7 @@
 
 namespace qor::changes {
 
-// ADD_STAGE, UPDATE_STAGE, REMOVE_STAGE.
+// Acts on ADD_STAGE, UPDATE_STAGE and REMOVE_STAGE; ignores the others.
 void applyToStages(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -5,7 +5,7 @@
 
 namespace qor::changes {
 
-// ADD_TOURNAMENT, UPDATE_TOURNAMENT, UPDATE_TOURNAMENT_OPTIONS.
+// Acts on ADD_TOURNAMENT, UPDATE_TOURNAMENT and UPDATE_TOURNAMENT_OPTIONS; ignores the others.
 void applyToTournament(TournamentDatabase& database, const Change& change);
 
 }  // namespace qor::changes

@@ -66,13 +66,14 @@ inline Round roundRecord(const std::string& id, const std::string& stageId, cons
 }
 
 inline Match matchRecord(const std::string& id, const Round& round, const std::string& left, const std::string& right,
-                         MatchState state) {
+                         MatchState state, int order = 0) {
     Match match;
     match.id = MatchId(id);
     match.tournamentId = kTournament;
     match.stageId = round.stageId;
     match.groupId = round.groupId;
     match.roundId = round.id;
+    match.order = order;
     match.entries = {EntryId(left), EntryId(right)};
     match.entryIds = {EntryId(left), EntryId(right)};
     match.state = state;
@@ -103,12 +104,13 @@ inline ActiveMatch activeMatchRecord(const std::string& courtId, const Match& ma
                        .announced = announced};
 }
 
-// Rows carry their stage and discipline among the statistics.
+// Rows carry their tournament, stage and discipline among the statistics.
 inline StandingsRow standingsRowRecord(const std::string& groupId, const std::string& entryId,
                                        const std::string& stageId, const std::string& disciplineId,
                                        const std::string& hash) {
     return StandingsRow::fromJson(Json{{"_id", standingsRowId(GroupId(groupId), EntryId(entryId))},
                                        {"entryId", entryId},
+                                       {"tournamentId", kTournament.str()},
                                        {"groupId", groupId},
                                        {"stageId", stageId},
                                        {"disciplineId", disciplineId},
@@ -130,8 +132,8 @@ inline std::vector<Change> sampleTournamentChanges() {
     const Round r1 = roundRecord("r1", "s1", "g1");
     const Round r3 = roundRecord("r3", "s2", "g3");
     const Match m1 = matchRecord("m1", r1, "a", "b", MatchState::Running);
-    const Match m2 = matchRecord("m2", r1, "c", "d", MatchState::Planned);
-    const Match m3 = matchRecord("m3", r1, "a", "c", MatchState::Played);
+    const Match m2 = matchRecord("m2", r1, "c", "d", MatchState::Planned, 1);
+    const Match m3 = matchRecord("m3", r1, "a", "c", MatchState::Played, 2);
     const Match m4 = matchRecord("m4", r3, "e", "f", MatchState::Planned);
     std::vector<Entry> players;
     for (const char* id : {"a", "b", "c", "d", "e", "f"}) players.push_back(playerEntry(id));
@@ -165,6 +167,14 @@ inline std::vector<Change> sampleTournamentChanges() {
 inline void applyAll(TournamentDatabase& database, const std::vector<Change>& changes) {
     for (const Change& change : changes) applyChange(database, change);
 }
+
+// A database holding the sample tournament, with streams on.
+struct SampleDatabase {
+    TournamentDatabase database{kTournament, true};
+
+    SampleDatabase() { applyAll(database, sampleTournamentChanges()); }
+    void apply(const Change& change) { applyChange(database, change); }
+};
 
 // Everything the database holds, as one JSON value: the tournament, then each
 // collection's records in their stored order.
