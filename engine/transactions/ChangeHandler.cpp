@@ -39,7 +39,7 @@ void ChangeHandler::applyChange(const Change& change, bool log) {
 }
 
 void ChangeHandler::prepareTransaction(const std::string& name) {
-    if (!declaredName_) declaredName_ = name;
+    if (!declaredName_ && !name.empty()) declaredName_ = name;
 }
 
 std::optional<Transaction> ChangeHandler::createTransaction() {

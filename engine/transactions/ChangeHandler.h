@@ -40,7 +40,7 @@ public:
     // Applied synchronously; a logged change is logged before it is applied
     // and restarts the batch window.
     void applyChange(const Change& change, bool log = true);
-    // Only the first name declared in a batch counts.
+    // Only the first name declared in a batch counts; an empty one is none.
     void prepareTransaction(const std::string& name);
 
     // Cuts the pending batch: none when it holds no lasting change. Fails with
@@ -68,13 +68,12 @@ public:
     const std::vector<Change>& changeLog() const { return changeLog_; }
     const std::optional<std::string>& declaredName() const { return declaredName_; }
 
-    // Fails with TransactionStateError when a cut could not continue the chain.
-    void requireChainableState() const;
-
     // Runs a synchronous operation so that it records all of its changes or
     // none: on failure the store is put back (every restored record announced),
     // its changes leave the change log (those of earlier operations stay) and
     // the declared name is what it was; then the failure passes on. Nests.
+    // Refused with TransactionStateError, before anything runs, while the last
+    // transaction cannot be continued.
     template <class Operation>
     auto runAtomically(Operation&& operation) -> std::invoke_result_t<Operation&> {
         using Result = std::invoke_result_t<Operation&>;
@@ -91,6 +90,8 @@ public:
     }
 
 private:
+    void requireChainableState() const;
+
     struct OperationStart {
         TournamentDatabase::Savepoint savepoint;
         std::size_t changeLogLength;

@@ -28,15 +28,20 @@ void IdChecks::discipline(const DisciplineId& id, const char* argument) const {
 }
 
 void IdChecks::disciplines(const std::vector<DisciplineId>& ids, const char* argument) const {
-    requireAllKnown(ids, argument, [this](const DisciplineId& id) { return database_.disciplines.findById(id).has_value(); });
+    requireAllKnown(ids, argument,
+                    [this](const DisciplineId& id) { return database_.disciplines.findById(id).has_value(); });
 }
 
 void IdChecks::stage(const std::optional<StageId>& id, const char* argument) const {
-    if (id) requireKnown(*id, argument, [this](const StageId& known) { return database_.stages.findById(known).has_value(); });
+    if (id)
+        requireKnown(*id, argument,
+                     [this](const StageId& known) { return database_.stages.findById(known).has_value(); });
 }
 
 void IdChecks::group(const std::optional<GroupId>& id, const char* argument) const {
-    if (id) requireKnown(*id, argument, [this](const GroupId& known) { return database_.groups.findById(known).has_value(); });
+    if (id)
+        requireKnown(*id, argument,
+                     [this](const GroupId& known) { return database_.groups.findById(known).has_value(); });
 }
 
 void IdChecks::round(const RoundId& id, const char* argument) const {

@@ -20,7 +20,8 @@ Json fieldsWith(const Json& fields, const std::string& recordName, std::vector<s
 }
 
 Json overlaid(Json base, const Json& fields, const std::string& recordName) {
-    for (const auto& member : recordOf(fields, recordName).items()) base[member.key()] = member.value();
+    const Json own = recordOf(fields, recordName);
+    for (const auto& member : own.items()) base[member.key()] = member.value();
     return base;
 }
 

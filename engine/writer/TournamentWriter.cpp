@@ -42,8 +42,7 @@ Tournament TournamentWriter::updateTournament(const TournamentId& tournamentId, 
 Tournament TournamentWriter::updateTournamentOptions(const TournamentId& tournamentId, const Json& options) {
     return handler_.runAtomically([&] {
         check_.tournament(tournamentId);
-        if (options.is_object() && !options.empty())
-            record(changes::updateTournamentOptions(tournamentId, options));
+        if (options.is_object() && !options.empty()) record(changes::updateTournamentOptions(tournamentId, options));
         return database_.tournaments.findById(tournamentId);
     });
 }
@@ -51,11 +50,11 @@ Tournament TournamentWriter::updateTournamentOptions(const TournamentId& tournam
 Discipline TournamentWriter::addDiscipline(const TournamentId& tournamentId, const Json& fields) {
     return handler_.runAtomically([&] {
         check_.tournament(tournamentId);
-        const Discipline discipline = Discipline::fromJson(
-            writer::fieldsWith(fields, "Discipline",
-                               {{"_id", newRecordId()},
-                                {"tournamentId", tournamentId.str()},
-                                {"order", database_.disciplines.getCurrentOrder(tournamentId)}}));
+        const Discipline discipline =
+            Discipline::fromJson(writer::fieldsWith(fields, "Discipline",
+                                                    {{"_id", newRecordId()},
+                                                     {"tournamentId", tournamentId.str()},
+                                                     {"order", database_.disciplines.getCurrentOrder(tournamentId)}}));
         record(changes::addDiscipline(discipline));
         return discipline;
     });

@@ -87,9 +87,8 @@ public:
                                                std::optional<int> order = std::nullopt,
                                                const std::optional<EntryMeta>& meta = std::nullopt);
     void assignEntries(const std::vector<EntryId>& entryIds, const TournamentId& tournamentId,
-                       const DisciplineId& disciplineId, const StageId& stageId,
-                       const std::optional<GroupId>& groupId, bool replaceOrder,
-                       const std::optional<EntryMeta>& meta = std::nullopt);
+                       const DisciplineId& disciplineId, const StageId& stageId, const std::optional<GroupId>& groupId,
+                       bool replaceOrder, const std::optional<EntryMeta>& meta = std::nullopt);
     void updateEntryAssignments(const std::vector<EntryId>& entryIds, const StageId& stageId,
                                 const std::optional<GroupId>& groupId, bool replaceOrder);
     void unassignEntries(const std::vector<EntryId>& entryIds, const DisciplineId& disciplineId);
@@ -98,9 +97,9 @@ public:
     void updateDrawOrder(const GroupId& groupId, const std::vector<EntryId>& entryIds);
     void updateEntryBuckets(const EntryId& entryId, const DisciplineId& disciplineId, const StageId& stageId,
                             const std::vector<BucketAssignment>& bucketAssignments);
-    void moveEntryToDiscipline(const EntryId& entryId, const DisciplineId& fromDisciplineId,
-                               const StageId& fromStageId, const DisciplineId& toDisciplineId,
-                               const StageId& toStageId, const std::optional<GroupId>& groupId);
+    void moveEntryToDiscipline(const EntryId& entryId, const DisciplineId& fromDisciplineId, const StageId& fromStageId,
+                               const DisciplineId& toDisciplineId, const StageId& toStageId,
+                               const std::optional<GroupId>& groupId);
     // In every stage of the discipline.
     void replaceEntryInDiscipline(const DisciplineId& disciplineId, const EntryId& oldEntryId,
                                   const EntryId& newEntryId);

@@ -83,8 +83,7 @@ void TournamentWriter::addEntriesToDiscipline(const std::vector<Entry>& entries,
 
 void TournamentWriter::addEntriesToDisciplinePreRegistration(const std::vector<Entry>& entries,
                                                              const TournamentId& tournamentId,
-                                                             const DisciplineId& disciplineId,
-                                                             std::optional<int> order,
+                                                             const DisciplineId& disciplineId, std::optional<int> order,
                                                              const std::optional<EntryMeta>& meta) {
     handler_.runAtomically([&] {
         check_.tournament(tournamentId);
@@ -95,8 +94,7 @@ void TournamentWriter::addEntriesToDisciplinePreRegistration(const std::vector<E
             if (!database_.preRegistrations.findByEntryIdAndDiscipline(tournamentId, entryId, disciplineId))
                 waiting.push_back(entryId);
         }
-        if (!waiting.empty())
-            record(changes::addPreRegistration(waiting, tournamentId, disciplineId, order, meta));
+        if (!waiting.empty()) record(changes::addPreRegistration(waiting, tournamentId, disciplineId, order, meta));
     });
 }
 
@@ -172,8 +170,8 @@ void TournamentWriter::moveEntryToDiscipline(const EntryId& entryId, const Disci
         check_.discipline(toDisciplineId, "toDisciplineId");
         check_.stage(toStageId, "toStageId");
         check_.group(groupId);
-        record(changes::moveEntryToDiscipline(entryId, fromDisciplineId, fromStageId, toDisciplineId, toStageId,
-                                              groupId));
+        record(
+            changes::moveEntryToDiscipline(entryId, fromDisciplineId, fromStageId, toDisciplineId, toStageId, groupId));
     });
 }
 
@@ -199,8 +197,8 @@ void TournamentWriter::removeEntry(const EntryId& entryId) {
     }
 }
 
-void TournamentWriter::markParticipant(const EntryId& entryId, const std::optional<std::string>& color,
-                                       bool isPublic, bool glow) {
+void TournamentWriter::markParticipant(const EntryId& entryId, const std::optional<std::string>& color, bool isPublic,
+                                       bool glow) {
     handler_.runAtomically([&] {
         if (database_.entries.findById(entryId)) record(changes::markEntry(entryId, color, isPublic, glow));
     });

@@ -31,51 +31,6 @@ inline std::vector<std::uint8_t> countingBytes() {
     return bytes;
 }
 
-// A store with its change handler and writer on virtual time; every
-// transaction announced on the handler's stream is collected in `cut`.
-class WriterTestBed {
-public:
-    explicit WriterTestBed(bool manualMode = false, std::vector<std::uint8_t> randomBytes = countingBytes())
-        : random(std::move(randomBytes)),
-          handler(database, scheduler, scheduler, random, manualMode),
-          writer(database, handler, scheduler, random),
-          collecting_(handler.transactionStream.subscribe([this](const Transaction& t) { cut.push_back(t); })) {}
-
-    FakeScheduler scheduler;
-    LoggerFactoryScope logs{scheduler};
-    SequenceRandomSource random;
-    TournamentDatabase database{kTestTournament, true};
-    ChangeHandler handler;
-    TournamentWriter writer;
-    std::vector<Transaction> cut;
-
-    // The tournament, stored without a change.
-    void storeTournament() { database.tournaments.add(Tournament::create(kTestTournament, "foosball", nowIso())); }
-
-    // Cuts what the setup recorded, so that a test sees only its own changes.
-    void settle() {
-        handler.createTransaction();
-        cut.clear();
-    }
-
-    std::string nowIso() const { return toIsoString(scheduler.nowMs()); }
-
-    std::vector<std::string> loggedKinds() const {
-        std::vector<std::string> kinds;
-        for (const Change& change : handler.changeLog()) kinds.push_back(changeKindName(change.kind));
-        return kinds;
-    }
-
-private:
-    Subscription collecting_;
-};
-
-inline std::vector<std::string> kindsOf(const Transaction& transaction) {
-    std::vector<std::string> kinds;
-    for (const Json& change : transaction.changes) kinds.push_back(change.at("change").get<std::string>());
-    return kinds;
-}
-
 inline Json disciplineFields(const std::string& name, EntryType entryType) {
     return {{"name", name}, {"shortName", name.substr(0, 1)}, {"entryType", toString(entryType)}};
 }
@@ -109,6 +64,67 @@ inline Json matchFields(const std::string& id, const std::string& left, const st
     for (const char* decided : {"tournamentId", "stageId", "groupId", "roundId", "roundOrder", "order"})
         fields.erase(decided);
     return fields;
+}
+
+// The records a draw starts from: one discipline with a stage, a group and a round.
+struct Structure {
+    Discipline discipline;
+    Stage stage;
+    Group group;
+    Round round;
+};
+
+// A store with its change handler and writer on virtual time; every
+// transaction announced on the handler's stream is collected in `cut`.
+class WriterTestBed {
+public:
+    explicit WriterTestBed(bool manualMode = false, std::vector<std::uint8_t> randomBytes = countingBytes())
+        : random(std::move(randomBytes)),
+          handler(database, scheduler, scheduler, random, manualMode),
+          writer(database, handler, scheduler, random),
+          collecting_(handler.transactionStream.subscribe([this](const Transaction& t) { cut.push_back(t); })) {}
+
+    FakeScheduler scheduler;
+    LoggerFactoryScope logs{scheduler};
+    SequenceRandomSource random;
+    TournamentDatabase database{kTestTournament, true};
+    ChangeHandler handler;
+    TournamentWriter writer;
+    std::vector<Transaction> cut;
+
+    // The tournament, stored without a change.
+    void storeTournament() { database.tournaments.add(Tournament::create(kTestTournament, "foosball", nowIso())); }
+
+    // Cuts what the setup recorded, so that a test sees only its own changes.
+    void settle() {
+        handler.createTransaction();
+        cut.clear();
+    }
+
+    Structure addStructure(EntryType entryType = EntryType::Single) {
+        const Discipline discipline = writer.addDiscipline(kTestTournament, disciplineFields("Singles", entryType));
+        const Stage stage = writer.addStage(kTestTournament, {discipline.id}, stageFields("Preliminary Round"));
+        const Group group = writer.addGroup(kTestTournament, {discipline.id}, stage.id, groupFields());
+        const Round round = writer.addRound(kTestTournament, stage.id, group.id, 0, roundFields(0));
+        return {discipline, stage, group, round};
+    }
+
+    std::string nowIso() const { return toIsoString(scheduler.nowMs()); }
+
+    std::vector<std::string> loggedKinds() const {
+        std::vector<std::string> kinds;
+        for (const Change& change : handler.changeLog()) kinds.push_back(changeKindName(change.kind));
+        return kinds;
+    }
+
+private:
+    Subscription collecting_;
+};
+
+inline std::vector<std::string> kindsOf(const Transaction& transaction) {
+    std::vector<std::string> kinds;
+    for (const Json& change : transaction.changes) kinds.push_back(change.at("change").get<std::string>());
+    return kinds;
 }
 
 }  // namespace qor::testing
