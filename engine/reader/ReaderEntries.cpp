@@ -89,7 +89,8 @@ std::vector<EntryId> TournamentReader::entriesOfFirstStage(const DisciplineId& d
 std::vector<DisciplineEntryIds> TournamentReader::entriesGroupedByDisciplines(const TournamentId& tournamentId) const {
     std::vector<Discipline> disciplines = disciplinesByTournament(tournamentId);
     std::vector<Discipline> waiting = disciplines;
-    std::erase_if(waiting, [this](const Discipline& each) { return isUnderWay(latestStageOrNullByDiscipline(each.id)); });
+    std::erase_if(waiting,
+                  [this](const Discipline& each) { return isUnderWay(latestStageOrNullByDiscipline(each.id)); });
     if (waiting.empty()) waiting = std::move(disciplines);
     std::vector<DisciplineEntryIds> grouped;
     for (const auto& discipline : waiting) grouped.push_back({discipline.id, entriesOfFirstStage(discipline.id)});
@@ -102,10 +103,10 @@ std::vector<EntryAssignment> TournamentReader::activeAssignmentsOfGroup(const Gr
     if (includeDeactivated) return assignments;
     const std::optional<Group> group = groupOrNullById(groupId);
     if (!group) return assignments;
-    const std::vector<EntryId> deactivated = deactivatedEntryIdsByDiscipline(group->disciplineIds);
-    std::erase_if(assignments, [&deactivated](const EntryAssignment& assignment) {
-        return std::find(deactivated.begin(), deactivated.end(), assignment.entryId) != deactivated.end();
-    });
+    const std::vector<EntryId> deactivatedIds = deactivatedEntryIdsByDiscipline(group->disciplineIds);
+    const std::unordered_set<EntryId> deactivated(deactivatedIds.begin(), deactivatedIds.end());
+    std::erase_if(assignments,
+                  [&deactivated](const EntryAssignment& assignment) { return deactivated.count(assignment.entryId); });
     return assignments;
 }
 
@@ -197,7 +198,8 @@ std::size_t TournamentReader::numberOfEntriesInFirstStage(const DisciplineId& di
 
 std::size_t TournamentReader::numberOfTeams(const TournamentId& tournamentId) const {
     std::size_t teams = 0;
-    for (const auto& discipline : disciplinesByTournament(tournamentId)) teams += numberOfTeamsByDiscipline(discipline.id);
+    for (const auto& discipline : disciplinesByTournament(tournamentId))
+        teams += numberOfTeamsByDiscipline(discipline.id);
     return teams;
 }
 
@@ -213,8 +215,7 @@ std::size_t TournamentReader::numberOfPlayersByDiscipline(const DisciplineId& di
     return db_.entries.countPlayersByDiscipline(disciplineId);
 }
 
-std::size_t TournamentReader::numberOfEntriesByEntryType(const DisciplineId& disciplineId,
-                                                         EntryType entryType) const {
+std::size_t TournamentReader::numberOfEntriesByEntryType(const DisciplineId& disciplineId, EntryType entryType) const {
     const bool players = entryType == EntryType::Single || entryType == EntryType::MonsterDyp;
     return players ? numberOfPlayersByDiscipline(disciplineId) : numberOfTeamsByDiscipline(disciplineId);
 }

@@ -22,7 +22,8 @@ std::vector<PreRegistration> TournamentReader::preRegistrations(const Tournament
 
 std::vector<EntryId> TournamentReader::preRegistrationEntryIdsByDiscipline(const DisciplineId& disciplineId) const {
     std::vector<EntryId> ids;
-    for (const auto& preRegistration : preRegistrationsByDiscipline(disciplineId)) ids.push_back(preRegistration.entryId);
+    for (const auto& preRegistration : preRegistrationsByDiscipline(disciplineId))
+        ids.push_back(preRegistration.entryId);
     return ids;
 }
 
@@ -63,8 +64,8 @@ std::vector<PreRegistration> TournamentReader::preRegistrationsByPlayerId(const 
     return db_.preRegistrations.findByPlayerId(tournamentId, playerId);
 }
 
-std::vector<PreRegistration> TournamentReader::preRegistrationsByDisciplineAndEntryId(
-    const DisciplineId& disciplineId, const EntryId& entryId) const {
+std::vector<PreRegistration> TournamentReader::preRegistrationsByDisciplineAndEntryId(const DisciplineId& disciplineId,
+                                                                                      const EntryId& entryId) const {
     return db_.preRegistrations.findByDisciplineAndEntryId(disciplineId, entryId);
 }
 
@@ -107,9 +108,9 @@ PreRegistrationCount TournamentReader::countAgainstLimits(const TournamentId& to
     for (const auto& discipline : disciplinesByTournament(tournamentId)) {
         const std::size_t registered = teams ? numberOfPreRegisteredTeamsByDiscipline(discipline.id)
                                              : numberOfPreRegistrationPlayersByDiscipline(discipline.id);
-        const std::size_t places =
-            discipline.preRegistrationLimit ? static_cast<std::size_t>(std::max(0, *discipline.preRegistrationLimit))
-                                            : registered;
+        const std::size_t places = discipline.preRegistrationLimit
+                                       ? static_cast<std::size_t>(std::max(0, *discipline.preRegistrationLimit))
+                                       : registered;
         count.num += std::min(registered, places);
         count.waitingList += registered - std::min(registered, places);
     }
@@ -145,8 +146,9 @@ bool TournamentReader::isPreRegistrationCheckedIn(const PreRegistration& preRegi
     const TournamentId& tournamentId = preRegistration.tournamentId;
     const DisciplineId& disciplineId = preRegistration.disciplineId;
     if (isEntryCheckedIn(tournamentId, preRegistration.entryId, disciplineId)) return true;
-    return std::any_of(preRegistration.playerIds.begin(), preRegistration.playerIds.end(),
-                       [&](const EntryId& memberId) { return isPlayerCheckedIn(tournamentId, memberId, disciplineId); });
+    return std::any_of(
+        preRegistration.playerIds.begin(), preRegistration.playerIds.end(),
+        [&](const EntryId& memberId) { return isPlayerCheckedIn(tournamentId, memberId, disciplineId); });
 }
 
 }  // namespace qor

@@ -84,7 +84,8 @@ std::vector<Stage> TournamentReader::runningStagesByTournament(const TournamentI
     if (options.excludeFinishedDisciplines) {
         std::erase_if(stages, finished);
     } else if (options.finishedDisciplinesLast) {
-        std::stable_partition(stages.begin(), stages.end(), [&finished](const Stage& stage) { return !finished(stage); });
+        std::stable_partition(stages.begin(), stages.end(),
+                              [&finished](const Stage& stage) { return !finished(stage); });
     }
     return stages;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/reader/TournamentReader.h"
 #include "engine/store/repositories/StoredEntries.h"
@@ -16,11 +17,10 @@ std::vector<StandingsRow> TournamentReader::standingsByGroup(const GroupId& grou
     std::vector<StandingsRow> rows = db_.standings.findByGroup(groupId);
     if (!options.includeDeactivated) {
         const std::optional<Group> group = groupOrNullById(groupId);
-        const std::vector<EntryId> deactivated =
+        const std::vector<EntryId> deactivatedIds =
             group ? deactivatedEntryIdsByDiscipline(group->disciplineIds) : std::vector<EntryId>{};
-        std::erase_if(rows, [&deactivated](const StandingsRow& row) {
-            return std::find(deactivated.begin(), deactivated.end(), row.entryId) != deactivated.end();
-        });
+        const std::unordered_set<EntryId> deactivated(deactivatedIds.begin(), deactivatedIds.end());
+        std::erase_if(rows, [&deactivated](const StandingsRow& row) { return deactivated.count(row.entryId); });
     }
     if (!options.includePaused) {
         std::erase_if(rows, [](const StandingsRow& row) { return isFlagSet(row.source, "paused"); });

@@ -149,8 +149,7 @@ public:
     // Without includeDeactivated, entries deactivated in any of the group's disciplines are left out.
     std::vector<Entry> entriesByGroup(const GroupId& groupId, bool includeDeactivated = false) const;
     std::vector<EntryId> entryIdsByGroup(const GroupId& groupId, bool includeDeactivated = false) const;
-    std::vector<EntryAssignment> entryAssignmentsByGroup(const GroupId& groupId,
-                                                         bool includeDeactivated = false) const;
+    std::vector<EntryAssignment> entryAssignmentsByGroup(const GroupId& groupId, bool includeDeactivated = false) const;
     std::vector<EntryId> deactivatedEntryIdsByDiscipline(const std::vector<DisciplineId>& disciplineIds) const;
     std::vector<EntryId> pausedEntryIdsByGroup(const GroupId& groupId) const;
     // Each entry with an assignment in the tournament once.
@@ -186,8 +185,7 @@ public:
 
     // Assignments.
     std::vector<EntryAssignment> assignments(const TournamentId& tournamentId) const;
-    std::vector<EntryAssignment> assignmentsByPlayerId(const TournamentId& tournamentId,
-                                                       const EntryId& playerId) const;
+    std::vector<EntryAssignment> assignmentsByPlayerId(const TournamentId& tournamentId, const EntryId& playerId) const;
     std::vector<EntryAssignment> assignmentsByEntryIds(const TournamentId& tournamentId,
                                                        const std::vector<EntryId>& entryIds) const;
     std::vector<EntryAssignment> assignmentsByDiscipline(const DisciplineId& disciplineId,
