@@ -136,7 +136,7 @@ void Application::run() {
     post([this] {
         try {
             for (const context::WindowConfig& config : context_.config.windows) {
-                createWindow(WindowSpec{config.label, config.url, config.title, config.width, config.height,
+                createWindow(WindowShape{config.label, config.url, config.title, config.width, config.height,
                                         config.minWidth, config.minHeight});
             }
         } catch (const std::exception& error) {
@@ -188,19 +188,19 @@ WebKitUserContentManager* Application::appScripts() const {
     return manager;
 }
 
-void Application::createWindow(const WindowSpec& spec) {
-    if (window(spec.label) != nullptr)
-        throw CommandError("a window with the label `" + spec.label + "` already exists");
+void Application::createWindow(const WindowShape& shape) {
+    if (window(shape.label) != nullptr)
+        throw CommandError("a window with the label `" + shape.label + "` already exists");
     auto appWindow = std::make_unique<AppWindow>();
-    appWindow->label = spec.label;
+    appWindow->label = shape.label;
     appWindow->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* gtkWindow = GTK_WINDOW(appWindow->window);
-    gtk_window_set_title(gtkWindow, spec.title.c_str());
-    gtk_window_set_default_size(gtkWindow, spec.width, spec.height);
-    if (spec.minWidth > 0 || spec.minHeight > 0) {
+    gtk_window_set_title(gtkWindow, shape.title.c_str());
+    gtk_window_set_default_size(gtkWindow, shape.width, shape.height);
+    if (shape.minWidth > 0 || shape.minHeight > 0) {
         GdkGeometry geometry{};
-        geometry.min_width = spec.minWidth;
-        geometry.min_height = spec.minHeight;
+        geometry.min_width = shape.minWidth;
+        geometry.min_height = shape.minHeight;
         gtk_window_set_geometry_hints(gtkWindow, nullptr, &geometry, GDK_HINT_MIN_SIZE);
     }
     WebKitUserContentManager* scripts = appScripts();
@@ -211,9 +211,9 @@ void Application::createWindow(const WindowSpec& spec) {
     g_signal_connect(appWindow->view, "close", G_CALLBACK(onViewClosed), nullptr);
     gtk_container_add(GTK_CONTAINER(appWindow->window), GTK_WIDGET(appWindow->view));
     g_signal_connect(appWindow->window, "destroy", G_CALLBACK(onWindowDestroyed), this);
-    webkit_web_view_load_uri(appWindow->view, pageUrl(spec.url).c_str());
+    webkit_web_view_load_uri(appWindow->view, pageUrl(shape.url).c_str());
     gtk_widget_show_all(appWindow->window);
-    log(LogLevel::Info, kLogTarget, "window `" + spec.label + "` opened");
+    log(LogLevel::Info, kLogTarget, "window `" + shape.label + "` opened");
     windows_.push_back(std::move(appWindow));
 }
 

@@ -13,7 +13,7 @@
 #include "context/ApplicationContext.h"
 #include "context/files/AssetServer.h"
 #include "shell/app/Plugin.h"
-#include "shell/app/WindowSpec.h"
+#include "shell/app/WindowShape.h"
 #include "shell/bridge/CommandRegistry.h"
 
 namespace qor::shell {
@@ -48,7 +48,7 @@ public:
     WebKitWebView* webView(std::string_view label) const;
     // An application window: start-up scripts, bridge and grants by its label.
     // Throws CommandError when the label is taken.
-    void createWindow(const WindowSpec& spec);
+    void createWindow(const WindowShape& shape);
     // Opens an off-origin link target outside the application, when it is one
     // of the schemes the opener takes.
     void openOutside(const std::string& uri);

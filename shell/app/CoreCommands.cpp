@@ -46,7 +46,7 @@ void addCoreCommands(Application& app, CommandRegistry& commands) {
         if (url.find("://") != std::string::npos || url.starts_with("//")) {
             throw CommandError("a window shows a path of the application, not " + url);
         }
-        app.createWindow(WindowSpec{label, url, text(options, "title", app.context().config.productName),
+        app.createWindow(WindowShape{label, url, text(options, "title", app.context().config.productName),
                                     dimension(options, "width", 800), dimension(options, "height", 600), 0, 0});
         call.reply->resolve(nullptr);
     });

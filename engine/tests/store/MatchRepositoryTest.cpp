@@ -17,7 +17,7 @@ using testing::Announcements;
 using testing::recordIdTexts;
 using Texts = std::vector<std::string>;
 
-struct MatchSpec {
+struct MatchShape {
     std::string id;
     std::string round;
     int roundOrder = 0;
@@ -27,18 +27,18 @@ struct MatchSpec {
     std::string stage = "s1";
 };
 
-Match makeMatch(const MatchSpec& spec) {
+Match makeMatch(const MatchShape& shape) {
     Match match;
-    match.id = MatchId(spec.id);
+    match.id = MatchId(shape.id);
     match.tournamentId = TournamentId("t1");
-    match.stageId = StageId(spec.stage);
-    match.groupId = GroupId(spec.group);
-    match.roundId = RoundId(spec.round);
-    match.roundOrder = spec.roundOrder;
-    match.order = spec.order;
+    match.stageId = StageId(shape.stage);
+    match.groupId = GroupId(shape.group);
+    match.roundId = RoundId(shape.round);
+    match.roundOrder = shape.roundOrder;
+    match.order = shape.order;
     match.entries = {EntryId("a"), EntryId("b")};
     match.entryIds = {EntryId("a"), EntryId("b")};
-    match.state = spec.state;
+    match.state = shape.state;
     match.encounters = {{}};
     match.confirmations = {{}};
     return match;
@@ -46,9 +46,9 @@ Match makeMatch(const MatchSpec& spec) {
 
 class MatchRepositoryTest : public ::testing::Test {
 protected:
-    void addAll(const std::vector<MatchSpec>& specs) {
+    void addAll(const std::vector<MatchShape>& shapes) {
         std::vector<Match> records;
-        for (const auto& spec : specs) records.push_back(makeMatch(spec));
+        for (const auto& shape : shapes) records.push_back(makeMatch(shape));
         matches.addAll(records);
     }
 

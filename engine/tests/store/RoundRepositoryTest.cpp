@@ -17,7 +17,7 @@ using testing::notFoundText;
 using testing::recordIdTexts;
 using Texts = std::vector<std::string>;
 
-struct RoundSpec {
+struct RoundShape {
     std::string id;
     std::string group;
     int groupOrder;
@@ -25,15 +25,15 @@ struct RoundSpec {
     int index;
 };
 
-Round round(const RoundSpec& spec) {
+Round round(const RoundShape& shape) {
     Round round;
-    round.id = RoundId(spec.id);
+    round.id = RoundId(shape.id);
     round.tournamentId = TournamentId("t1");
     round.stageId = StageId("s1");
-    round.groupId = GroupId(spec.group);
-    round.groupOrder = spec.groupOrder;
-    round.order = spec.order;
-    round.index = spec.index;
+    round.groupId = GroupId(shape.group);
+    round.groupOrder = shape.groupOrder;
+    round.order = shape.order;
+    round.index = shape.index;
     return round;
 }
 
@@ -43,12 +43,12 @@ class RoundRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<Round> all;
-        for (const auto& spec : std::vector<RoundSpec>{{"a1", "a", 0, 0, 0},
+        for (const auto& shape : std::vector<RoundShape>{{"a1", "a", 0, 0, 0},
                                                        {"b1", "b", 1, 0, 0},
                                                        {"a2", "a", 0, 1, 1},
                                                        {"b2", "b", 1, 1, 1},
                                                        {"a3", "a", 0, 2, 1}})
-            all.push_back(round(spec));
+            all.push_back(round(shape));
         rounds.addAll(all);
         announced.clear();
     }

@@ -4,7 +4,7 @@
 
 namespace qor::shell {
 
-struct WindowSpec {
+struct WindowShape {
     std::string label;
     std::string url;  // a path of the embedded files
     std::string title;
