@@ -44,7 +44,8 @@ public:
 
     Subject() : observers_(std::make_shared<std::vector<Entry>>()) {}
 
-    [[nodiscard]] Subscription subscribe(Observer observer) {
+    // Observing does not change what the subject announces, hence const.
+    [[nodiscard]] Subscription subscribe(Observer observer) const {
         const std::uint64_t id = ++nextId_;
         observers_->push_back({id, std::make_shared<Observer>(std::move(observer))});
         std::weak_ptr<std::vector<Entry>> weak = observers_;
@@ -75,7 +76,7 @@ private:
     }
 
     std::shared_ptr<std::vector<Entry>> observers_;
-    std::uint64_t nextId_ = 0;
+    mutable std::uint64_t nextId_ = 0;
 };
 
 }  // namespace qor

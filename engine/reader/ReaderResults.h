@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ids/IdKinds.h"
+#include "engine/json/Json.h"
 #include "engine/records/StandingsRow.h"
 
 namespace qor {
@@ -12,11 +13,15 @@ namespace qor {
 struct DisciplineNames {
     std::string shortName{};  // the short names joined by ", "
     std::string name{};       // the one discipline's name; "" for a shared stage
+
+    Json toJson() const;
 };
 
 struct DisciplineEntryIds {
     DisciplineId disciplineId{};
     std::vector<EntryId> entryIds{};
+
+    Json toJson() const;
 };
 
 struct GroupStandings {

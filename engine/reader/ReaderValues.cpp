@@ -1,4 +1,5 @@
 #include "engine/reader/PreRegistrationCount.h"
+#include "engine/reader/ReaderResults.h"
 #include "engine/reader/SimpleEntry.h"
 
 namespace qor {
@@ -15,6 +16,16 @@ Json SimpleEntry::toJson() const {
 
 Json PreRegistrationCount::toJson() const {
     return {{"num", num}, {"waitingList", waitingList}, {"total", total}};
+}
+
+Json DisciplineNames::toJson() const {
+    return {{"shortName", shortName}, {"name", name}};
+}
+
+Json DisciplineEntryIds::toJson() const {
+    Json ids = Json::array();
+    for (const auto& id : entryIds) ids.push_back(id.str());
+    return {{"disciplineId", disciplineId.str()}, {"entryIds", std::move(ids)}};
 }
 
 }  // namespace qor
