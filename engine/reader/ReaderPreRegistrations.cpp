@@ -108,9 +108,9 @@ PreRegistrationCount TournamentReader::countAgainstLimits(const TournamentId& to
     for (const auto& discipline : disciplinesByTournament(tournamentId)) {
         const std::size_t registered = teams ? numberOfPreRegisteredTeamsByDiscipline(discipline.id)
                                              : numberOfPreRegistrationPlayersByDiscipline(discipline.id);
-        const std::size_t places = discipline.preRegistrationLimit
-                                       ? static_cast<std::size_t>(std::max(0, *discipline.preRegistrationLimit))
-                                       : registered;
+        // A limit of 0 is no limit, as an unset one.
+        const int limit = discipline.preRegistrationLimit.value_or(0);
+        const std::size_t places = limit > 0 ? static_cast<std::size_t>(limit) : registered;
         count.num += std::min(registered, places);
         count.waitingList += registered - std::min(registered, places);
     }

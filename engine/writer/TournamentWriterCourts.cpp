@@ -1,4 +1,5 @@
 #include "engine/changes/ChangeBuilders.h"
+#include "engine/store/NotFoundError.h"
 #include "engine/writer/TournamentWriter.h"
 
 namespace qor {
@@ -33,7 +34,9 @@ void TournamentWriter::addActiveMatch(const CourtId& courtId, const MatchId& mat
     handler_.runAtomically([&] {
         check_.court(courtId);
         check_.match(matchId);
-        const Match match = database_.matches.findById(matchId).value();
+        const std::optional<Match> found = database_.matches.findById(matchId);
+        if (!found) throw store::NotFoundError("Match " + matchId.str() + " not found");
+        const Match& match = *found;
         ActiveMatch activeMatch;
         activeMatch.courtId = courtId;
         activeMatch.matchId = matchId;

@@ -51,6 +51,7 @@ TEST_F(ReaderPreRegistrationsTest, OneDisciplineAgainstItsLimit) {
         {3, R"({"num":3,"waitingList":0,"total":3})"},
         {2, R"({"num":2,"waitingList":1,"total":3})"},
         {1, R"({"num":1,"waitingList":2,"total":3})"},
+        {0, R"({"num":3,"waitingList":0,"total":3})"},
     };
     for (const auto& each : cases) {
         TournamentDatabase single{t1, false};

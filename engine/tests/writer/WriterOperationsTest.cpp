@@ -225,6 +225,8 @@ TEST(WriterOperationsTest, UnknownIdsAreRefusedBeforeAnythingIsRecorded) {
          "ID Validation failed: courtId (cX) not found"},
         {[](WriterScenario& s) { s.bed.writer.addActiveMatch(CourtId("c1"), MatchId("mX"), true); },
          "ID Validation failed: matchId (mX) not found"},
+        {[](WriterScenario& s) { s.bed.writer.addActiveMatch(CourtId("c1"), MatchId(""), true); },
+         "Match  not found"},
         {[](WriterScenario& s) {
              s.bed.writer.addRound(kTestTournament, s.stageId(), GroupId("gX"), 0, testing::roundFields(1));
          },
