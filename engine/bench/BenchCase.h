@@ -15,7 +15,14 @@ struct BenchCase {
     std::function<std::function<void()>()> prepare;
 };
 
+// Every case, as the drivers run them.
 std::vector<BenchCase> engineBenchCases();
+// Ids, hashes and the document store.
+std::vector<BenchCase> foundationBenchCases();
+// The change handler applying recorded changes.
+std::vector<BenchCase> changeBenchCases();
+// Reader queries over a running tournament.
+std::vector<BenchCase> readerBenchCases();
 
 // Keeps the optimiser from dropping a result.
 void keep(std::size_t value);

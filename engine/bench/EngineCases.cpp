@@ -61,7 +61,7 @@ std::vector<Match> generatedMatches() {
 
 }  // namespace
 
-std::vector<BenchCase> engineBenchCases() {
+std::vector<BenchCase> foundationBenchCases() {
     return {
         {"createId",
          [] {

@@ -30,10 +30,10 @@ double medianMicroseconds(const std::function<void()>& body, int runs) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRuns;
-    std::printf("%-40s %14s\n", "case", "median (us)");
+    std::printf("%-48s %14s\n", "case", "median (us)");
     for (const auto& benchCase : qor::bench::engineBenchCases()) {
         auto body = benchCase.prepare();
-        std::printf("%-40s %14.3f\n", benchCase.name.c_str(), medianMicroseconds(body, runs));
+        std::printf("%-48s %14.3f\n", benchCase.name.c_str(), medianMicroseconds(body, runs));
     }
     return 0;
 }

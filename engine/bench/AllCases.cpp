@@ -1,0 +1,16 @@
+#include <utility>
+#include <vector>
+
+#include "engine/bench/BenchCase.h"
+
+namespace qor::bench {
+
+std::vector<BenchCase> engineBenchCases() {
+    std::vector<BenchCase> cases = foundationBenchCases();
+    for (auto* more : {changeBenchCases, readerBenchCases}) {
+        for (BenchCase& benchCase : more()) cases.push_back(std::move(benchCase));
+    }
+    return cases;
+}
+
+}  // namespace qor::bench
