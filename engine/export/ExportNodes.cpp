@@ -64,7 +64,8 @@ Json entryNode(const Entry& entry, const EntryLookup& lookup) {
                  {"guest", false}};
     if (entry.kind == EntryKind::Team) {
         Json players = Json::array();
-        for (const EntryId& id : filledIds(entry.players.value_or(std::vector<EntrySlot>{}))) players.push_back(id.str());
+        for (const EntryId& id : filledIds(entry.players.value_or(std::vector<EntrySlot>{})))
+            players.push_back(id.str());
         node["players"] = std::move(players);
     }
     return hashed(std::move(node));

@@ -84,7 +84,8 @@ Json TournamentExport::stageNode(const Stage& stage) const {
     node["options"] = hashedOptions(record);
     node["tournamentMode"] = stage.tournamentMode;
     Json groups = Json::array();
-    for (const auto& group : reader_.groupsByStage(stage.id)) groups.push_back(groupNode(group, stage, node["options"]));
+    for (const auto& group : reader_.groupsByStage(stage.id))
+        groups.push_back(groupNode(group, stage, node["options"]));
     node["groups"] = std::move(groups);
     return hashed(std::move(node));
 }
@@ -118,9 +119,9 @@ Json TournamentExport::roundNode(const Round& round) const {
     Json node = {{"_id", round.id.str()}, {"index", round.index}, {"name", roundKey(round)}};
     Json matches = Json::array();
     for (const auto& match : reader_.matchesByRound(round.id))
-        matches.push_back(hashed(copyMembers(match.toJson(), {"_id", "entries", "entryIds", "state", "encounters",
-                                                              "startTime", "endTime", "winner", "draw", "points",
-                                                              "adminConfirmation", "confirmations"})));
+        matches.push_back(hashed(
+            copyMembers(match.toJson(), {"_id", "entries", "entryIds", "state", "encounters", "startTime", "endTime",
+                                         "winner", "draw", "points", "adminConfirmation", "confirmations"})));
     node["matches"] = std::move(matches);
     return hashed(std::move(node));
 }

@@ -20,13 +20,18 @@ concept HasToJson = requires(const T& value) {
     { value.toJson() } -> std::convertible_to<Json>;
 };
 
-inline Json toStreamJson(const Json& value) { return value; }
-inline Json toStreamJson(const std::string& value) { return value; }
-inline Json toStreamJson(bool value) { return value; }
+inline Json toStreamJson(const Json& value) {
+    return value;
+}
+inline Json toStreamJson(const std::string& value) {
+    return value;
+}
+inline Json toStreamJson(bool value) {
+    return value;
+}
 
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-Json toStreamJson(T value) {
+requires(std::integral<T> && !std::same_as<T, bool>) Json toStreamJson(T value) {
     return static_cast<std::int64_t>(value);
 }
 

@@ -65,9 +65,9 @@ Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByEntryId(
 
 Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByDiscipline(
     const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.entries.assignmentChanges, ofDiscipline(disciplineId))}},
-                   [this, disciplineId] { return reader_.assignmentsByDiscipline(disciplineId); });
+    return answerFor(
+        {on(db_.entries.assignmentChanges, ofDiscipline(disciplineId))}, disciplineId, "Discipline id",
+        [](const TournamentReader& reader, const DisciplineId& id) { return reader.assignmentsByDiscipline(id); });
 }
 
 Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByPlayerId(const TournamentId& tournamentId,
@@ -82,10 +82,9 @@ Stream<std::vector<EntryAssignment>> TournamentStreams::disciplineAssignmentsByP
     const TournamentId& tournamentId, const EntryId& playerId) const {
     requireId(tournamentId, "Tournament id");
     requireId(playerId, "Player id");
-    return declare(context_, {{on(db_.entries.assignmentChanges, withMember(tournamentId, playerId))}},
-                   [this, tournamentId, playerId] {
-                       return reader_.disciplineAssignmentsByPlayerId(tournamentId, playerId);
-                   });
+    return declare(
+        context_, {{on(db_.entries.assignmentChanges, withMember(tournamentId, playerId))}},
+        [this, tournamentId, playerId] { return reader_.disciplineAssignmentsByPlayerId(tournamentId, playerId); });
 }
 
 Stream<bool> TournamentStreams::isEntryCheckedIn(const TournamentId& tournamentId, const EntryId& entryId) const {
@@ -100,15 +99,13 @@ Stream<bool> TournamentStreams::isEntryCheckedIn(const TournamentId& tournamentI
 }
 
 Stream<std::vector<EntryId>> TournamentStreams::allCheckedInPlayers(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.entries.assignmentChanges)}},
-                   [this, tournamentId] { return reader_.playerIdsByTournament(tournamentId); });
+    return answerFor({on(db_.entries.assignmentChanges)}, tournamentId, "Tournament id",
+                     &TournamentReader::playerIdsByTournament);
 }
 
 Stream<std::size_t> TournamentStreams::checkedInPlayerCount(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.entries.assignmentChanges)}},
-                   [this, tournamentId] { return reader_.numberOfCheckedInPlayers(tournamentId); });
+    return answerFor({on(db_.entries.assignmentChanges)}, tournamentId, "Tournament id",
+                     &TournamentReader::numberOfCheckedInPlayers);
 }
 
 Stream<std::vector<EntryId>> TournamentStreams::entriesByDiscipline(const DisciplineId& disciplineId,
@@ -154,21 +151,18 @@ Stream<std::vector<EntryId>> TournamentStreams::entriesOfFirstStage(const Discip
 
 Stream<std::vector<DisciplineEntryIds>> TournamentStreams::entriesGroupedByDisciplines(
     const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.entries.assignmentChanges)}},
-                   [this, tournamentId] { return reader_.entriesGroupedByDisciplines(tournamentId); });
+    return answerFor({on(db_.entries.assignmentChanges)}, tournamentId, "Tournament id",
+                     &TournamentReader::entriesGroupedByDisciplines);
 }
 
 Stream<std::size_t> TournamentStreams::entryCountByDiscipline(const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.entries.assignmentChanges)}},
-                   [this, disciplineId] { return reader_.numberOfEntriesInDiscipline(disciplineId); });
+    return answerFor({on(db_.entries.assignmentChanges)}, disciplineId, "Discipline id",
+                     &TournamentReader::numberOfEntriesInDiscipline);
 }
 
 Stream<std::size_t> TournamentStreams::entryCountInFirstStage(const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.entries.assignmentChanges)}},
-                   [this, disciplineId] { return reader_.numberOfEntriesInFirstStage(disciplineId); });
+    return answerFor({on(db_.entries.assignmentChanges)}, disciplineId, "Discipline id",
+                     &TournamentReader::numberOfEntriesInFirstStage);
 }
 
 Stream<std::vector<EntryId>> TournamentStreams::entriesWithoutGroup(const DisciplineId& disciplineId) const {
@@ -184,11 +178,10 @@ Stream<std::vector<EntryId>> TournamentStreams::entriesWithoutGroup(const Discip
 
 Stream<std::vector<EntryId>> TournamentStreams::entriesByGroupId(const GroupId& groupId) const {
     requireId(groupId, "Group id");
-    return declare(
-        context_,
-        {{on(db_.entries.assignmentChanges,
-             [groupId](const EntryAssignment& assignment) { return assignment.groupId == groupId; })}},
-        [this, groupId] { return reader_.entryIdsByGroup(groupId, true); });
+    return declare(context_,
+                   {{on(db_.entries.assignmentChanges,
+                        [groupId](const EntryAssignment& assignment) { return assignment.groupId == groupId; })}},
+                   [this, groupId] { return reader_.entryIdsByGroup(groupId, true); });
 }
 
 }  // namespace qor

@@ -22,8 +22,7 @@ std::vector<Entry> entriesOfKind(const std::vector<Entry>& entries, EntryKind ki
 }  // namespace
 
 Stream<std::optional<Entry>> TournamentStreams::entry(const EntryId& id) const {
-    requireId(id, "Entry id");
-    return declare(context_, {{on(db_.entries.changes, sameId(id))}}, [this, id] { return reader_.entryOrNullById(id); });
+    return answerFor({on(db_.entries.changes, sameId(id))}, id, "Entry id", &TournamentReader::entryOrNullById);
 }
 
 Stream<std::optional<Entry>> TournamentStreams::player(const EntryId& id) const {
@@ -31,10 +30,13 @@ Stream<std::optional<Entry>> TournamentStreams::player(const EntryId& id) const 
     return entry(id);
 }
 
-Stream<std::vector<Entry>> TournamentStreams::allEntriesForTournament() const { return allEntries_->stream(); }
+Stream<std::vector<Entry>> TournamentStreams::allEntriesForTournament() const {
+    return allEntries_->stream();
+}
 
 Stream<std::vector<Entry>> TournamentStreams::allTeams() const {
-    return allEntriesForTournament().map([](const std::vector<Entry>& all) { return entriesOfKind(all, EntryKind::Team); });
+    return allEntriesForTournament().map(
+        [](const std::vector<Entry>& all) { return entriesOfKind(all, EntryKind::Team); });
 }
 
 Stream<std::vector<Entry>> TournamentStreams::allTeamNames() const {

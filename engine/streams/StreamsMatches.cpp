@@ -23,14 +23,11 @@ Stream<std::vector<MatchId>> TournamentStreams::matchIdsByRound(const RoundId& r
 }
 
 Stream<std::vector<Match>> TournamentStreams::matchesByRound(const RoundId& roundId) const {
-    requireId(roundId, "Round id");
-    return declare(context_, {{on(db_.matches.changes)}}, [this, roundId] { return reader_.matchesByRound(roundId); });
+    return answerFor({on(db_.matches.changes)}, roundId, "Round id", &TournamentReader::matchesByRound);
 }
 
 Stream<Match> TournamentStreams::matchById(const MatchId& id) const {
-    requireId(id, "Match id");
-    return declareOptional<Match>(context_, {{on(db_.matches.changes, sameId(id))}},
-                                  [this, id] { return reader_.matchOrNullById(id); });
+    return foundFor<Match>({on(db_.matches.changes, sameId(id))}, id, "Match id", &TournamentReader::matchOrNullById);
 }
 
 Stream<std::vector<Match>> TournamentStreams::matchesByIds(const std::vector<MatchId>& ids) const {
@@ -38,8 +35,8 @@ Stream<std::vector<Match>> TournamentStreams::matchesByIds(const std::vector<Mat
 }
 
 Stream<std::vector<Match>> TournamentStreams::matchesByEntryAndStage(const std::vector<EntryId>& entryIds,
-                                                                    const StageId& stageId,
-                                                                    const EntryMatchesOptions& options) const {
+                                                                     const StageId& stageId,
+                                                                     const EntryMatchesOptions& options) const {
     requireId(stageId, "Stage id");
     return declare(context_, {{on(db_.matches.changes)}}, [this, entryIds, stageId, options] {
         return reader_.matchesByEntryAndStage(entryIds, stageId, options);
@@ -47,24 +44,23 @@ Stream<std::vector<Match>> TournamentStreams::matchesByEntryAndStage(const std::
 }
 
 Stream<int> TournamentStreams::currentRoundNumByGroup(const GroupId& groupId) const {
-    requireId(groupId, "groupId");
-    return declare(context_, {{on(db_.matches.changes)}},
-                   [this, groupId] { return reader_.currentRoundNumberByGroup(groupId); });
+    return answerFor({on(db_.matches.changes)}, groupId, "groupId", &TournamentReader::currentRoundNumberByGroup);
 }
 
-Stream<MatchId> TournamentStreams::anyMatchTrigger() const { return streams::fromSubject(context_, db_.matches.changes); }
+Stream<MatchId> TournamentStreams::anyMatchTrigger() const {
+    return streams::fromSubject(context_, db_.matches.changes);
+}
 
 Stream<std::vector<Match>> TournamentStreams::nextMatchesByTournament(const TournamentId& tournamentId,
-                                                                     const NextMatchesOptions& options) const {
+                                                                      const NextMatchesOptions& options) const {
     requireId(tournamentId, "Tournament id");
     return declare(context_, {{on(db_.matches.changes), on(db_.activeMatches.changes)}},
                    [this, tournamentId, options] { return reader_.allNextMatches(tournamentId, options); });
 }
 
 Stream<std::vector<Match>> TournamentStreams::previousMatchesByTournament(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.matches.changes), on(db_.activeMatches.changes)}},
-                   [this, tournamentId] { return reader_.allPreviousMatches(tournamentId); });
+    return answerFor({on(db_.matches.changes), on(db_.activeMatches.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::allPreviousMatches);
 }
 
 }  // namespace qor

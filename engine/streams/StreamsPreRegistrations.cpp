@@ -13,9 +13,8 @@ using streams::requireId;
 namespace {
 
 auto ofDiscipline(const DisciplineId& disciplineId) {
-    return [disciplineId](const PreRegistration& preRegistration) {
-        return preRegistration.disciplineId == disciplineId;
-    };
+    return
+        [disciplineId](const PreRegistration& preRegistration) { return preRegistration.disciplineId == disciplineId; };
 }
 
 }  // namespace
@@ -37,15 +36,13 @@ Stream<std::vector<PreRegistration>> TournamentStreams::preRegistrationsByPlayer
                                                                                    const EntryId& playerId) const {
     requireId(tournamentId, "Tournament id");
     requireId(playerId, "Player id");
-    return declare(context_,
-                   {{on(db_.preRegistrations.changes,
-                        [tournamentId, playerId](const PreRegistration& preRegistration) {
-                            return preRegistration.tournamentId == tournamentId &&
-                                   holds(preRegistration.playerIds, playerId);
-                        })}},
-                   [this, tournamentId, playerId] {
-                       return reader_.preRegistrationsByPlayerId(tournamentId, playerId);
-                   });
+    return declare(
+        context_,
+        {{on(db_.preRegistrations.changes,
+             [tournamentId, playerId](const PreRegistration& preRegistration) {
+                 return preRegistration.tournamentId == tournamentId && holds(preRegistration.playerIds, playerId);
+             })}},
+        [this, tournamentId, playerId] { return reader_.preRegistrationsByPlayerId(tournamentId, playerId); });
 }
 
 Stream<std::optional<PreRegistration>> TournamentStreams::preRegistrationByEntryIdAndDiscipline(
@@ -64,35 +61,30 @@ Stream<std::optional<PreRegistration>> TournamentStreams::preRegistrationByEntry
 }
 
 Stream<std::vector<EntryId>> TournamentStreams::allPreRegisteredPlayerIds(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.preRegistrations.changes)}},
-                   [this, tournamentId] { return reader_.preRegisteredPlayerIdsByTournament(tournamentId); });
+    return answerFor({on(db_.preRegistrations.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::preRegisteredPlayerIdsByTournament);
 }
 
 Stream<std::vector<PreRegistration>> TournamentStreams::preRegistrationsByDiscipline(
     const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}},
-                   [this, disciplineId] { return reader_.preRegistrationsByDiscipline(disciplineId); });
+    return answerFor({on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}, disciplineId, "Discipline id",
+                     &TournamentReader::preRegistrationsByDiscipline);
 }
 
 Stream<std::vector<EntryId>> TournamentStreams::preRegisteredEntriesByDiscipline(
     const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}},
-                   [this, disciplineId] { return reader_.preRegistrationEntryIdsByDiscipline(disciplineId); });
+    return answerFor({on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}, disciplineId, "Discipline id",
+                     &TournamentReader::preRegistrationEntryIdsByDiscipline);
 }
 
 Stream<std::size_t> TournamentStreams::preRegisteredEntryCountByDiscipline(const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}},
-                   [this, disciplineId] { return reader_.numberOfPreRegistrationEntriesByDiscipline(disciplineId); });
+    return answerFor({on(db_.preRegistrations.changes, ofDiscipline(disciplineId))}, disciplineId, "Discipline id",
+                     &TournamentReader::numberOfPreRegistrationEntriesByDiscipline);
 }
 
 Stream<std::size_t> TournamentStreams::simplePreregisteredPlayerCount(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.preRegistrations.changes), on(db_.entries.assignmentChanges)}},
-                   [this, tournamentId] { return reader_.simpleNumberOfPreRegisteredPlayers(tournamentId); });
+    return answerFor({on(db_.preRegistrations.changes), on(db_.entries.assignmentChanges)}, tournamentId,
+                     "Tournament id", &TournamentReader::simpleNumberOfPreRegisteredPlayers);
 }
 
 Stream<std::string> TournamentStreams::preRegisteredPlayerCount(const TournamentId& tournamentId) const {

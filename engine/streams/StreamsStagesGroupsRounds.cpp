@@ -13,53 +13,43 @@ using streams::requireId;
 using streams::sameId;
 
 Stream<std::vector<Stage>> TournamentStreams::plannedStages(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.stages.changes)}},
-                   [this, tournamentId] { return reader_.plannedStagesByTournament(tournamentId); });
+    return answerFor({on(db_.stages.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::plannedStagesByTournament);
 }
 
 Stream<DisciplineNames> TournamentStreams::disciplineNameByStage(const StageId& stageId) const {
-    requireId(stageId, "Stage id");
-    return declare(context_, {{on(db_.stages.changes)}},
-                   [this, stageId] { return reader_.disciplineNameByStage(stageId); });
+    return answerFor({on(db_.stages.changes)}, stageId, "Stage id", &TournamentReader::disciplineNameByStage);
 }
 
 Stream<std::vector<DisciplineId>> TournamentStreams::disciplineIdsByStage(const StageId& stageId) const {
-    requireId(stageId, "Stage id");
-    return declare(context_, {{on(db_.stages.changes)}},
-                   [this, stageId] { return reader_.disciplineIdsByStage(stageId); });
+    return answerFor({on(db_.stages.changes)}, stageId, "Stage id", &TournamentReader::disciplineIdsByStage);
 }
 
 Stream<Stage> TournamentStreams::stageById(const StageId& id) const {
-    requireId(id, "Stage id");
-    return declareOptional<Stage>(context_, {{on(db_.stages.changes, sameId(id))}},
-                                  [this, id] { return reader_.stageOrNullById(id); });
+    return foundFor<Stage>({on(db_.stages.changes, sameId(id))}, id, "Stage id", &TournamentReader::stageOrNullById);
 }
 
 Stream<std::vector<Stage>> TournamentStreams::stagesByDiscipline(const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declare(context_, {{on(db_.stages.changes)}},
-                   [this, disciplineId] { return reader_.stagesByDiscipline(disciplineId); });
+    return answerFor({on(db_.stages.changes)}, disciplineId, "Discipline id", &TournamentReader::stagesByDiscipline);
 }
 
 Stream<std::vector<Stage>> TournamentStreams::readyStages(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.stages.changes)}},
-                   [this, tournamentId] { return reader_.readyStages(tournamentId); });
+    return answerFor({on(db_.stages.changes)}, tournamentId, "Tournament id", &TournamentReader::readyStages);
 }
 
 Stream<Stage> TournamentStreams::latestStageByDiscipline(const DisciplineId& disciplineId) const {
-    requireId(disciplineId, "Discipline id");
-    return declareOptional<Stage>(context_, {{on(db_.stages.changes)}},
-                                  [this, disciplineId] { return reader_.latestStageOrNullByDiscipline(disciplineId); });
+    return foundFor<Stage>({on(db_.stages.changes)}, disciplineId, "Discipline id",
+                           [](const TournamentReader& reader, const DisciplineId& id) {
+                               return reader.latestStageOrNullByDiscipline(id);
+                           });
 }
 
-Stream<StageId> TournamentStreams::anyStageTrigger() const { return streams::fromSubject(context_, db_.stages.changes); }
+Stream<StageId> TournamentStreams::anyStageTrigger() const {
+    return streams::fromSubject(context_, db_.stages.changes);
+}
 
 Stream<std::vector<Group>> TournamentStreams::groupsByTournament(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.groups.changes)}},
-                   [this, tournamentId] { return reader_.groupsByTournament(tournamentId); });
+    return answerFor({on(db_.groups.changes)}, tournamentId, "Tournament id", &TournamentReader::groupsByTournament);
 }
 
 Stream<std::vector<Group>> TournamentStreams::groupsByDiscipline(const DisciplineId& disciplineId) const {
@@ -69,50 +59,40 @@ Stream<std::vector<Group>> TournamentStreams::groupsByDiscipline(const Disciplin
 }
 
 Stream<std::vector<Group>> TournamentStreams::groupsByStage(const StageId& stageId) const {
-    requireId(stageId, "Stage id");
-    return declare(context_, {{on(db_.groups.changes)}}, [this, stageId] { return reader_.groupsByStage(stageId); });
+    return answerFor({on(db_.groups.changes)}, stageId, "Stage id", &TournamentReader::groupsByStage);
 }
 
 Stream<Group> TournamentStreams::groupById(const GroupId& id) const {
-    requireId(id, "Group id");
-    return declareOptional<Group>(context_, {{on(db_.groups.changes, sameId(id))}, streams::OnFailure::Complete},
-                                  [this, id] { return reader_.groupOrNullById(id); });
+    return foundFor<Group>({on(db_.groups.changes, sameId(id))}, id, "Group id", &TournamentReader::groupOrNullById,
+                           streams::OnFailure::Complete);
 }
 
 Stream<int> TournamentStreams::maxPlannedRoundsByGroup(const GroupId& groupId) const {
-    requireId(groupId, "groupId");
-    return declare(context_, {{on(db_.groups.changes)}},
-                   [this, groupId] { return reader_.maxPlannedRoundsByGroup(groupId); });
+    return answerFor({on(db_.groups.changes)}, groupId, "groupId", &TournamentReader::maxPlannedRoundsByGroup);
 }
 
 Stream<int> TournamentStreams::minPlannedRoundsByGroup(const GroupId& groupId) const {
-    requireId(groupId, "groupId");
-    return declare(context_, {{on(db_.groups.changes)}},
-                   [this, groupId] { return reader_.minPlannedRoundsByGroup(groupId); });
+    return answerFor({on(db_.groups.changes)}, groupId, "groupId", &TournamentReader::minPlannedRoundsByGroup);
 }
 
-Stream<GroupId> TournamentStreams::anyGroupTrigger() const { return streams::fromSubject(context_, db_.groups.changes); }
+Stream<GroupId> TournamentStreams::anyGroupTrigger() const {
+    return streams::fromSubject(context_, db_.groups.changes);
+}
 
 Stream<std::vector<std::vector<RoundId>>> TournamentStreams::roundIdsByStage(const StageId& stageId) const {
-    requireId(stageId, "stage id");
-    return declare(context_, {{on(db_.rounds.changes)}}, [this, stageId] { return reader_.roundIdsByStage(stageId); });
+    return answerFor({on(db_.rounds.changes)}, stageId, "stage id", &TournamentReader::roundIdsByStage);
 }
 
 Stream<std::vector<RoundId>> TournamentStreams::roundIdsByGroup(const GroupId& groupId) const {
-    requireId(groupId, "groupId");
-    return declare(context_, {{on(db_.rounds.changes)}}, [this, groupId] { return reader_.roundIdsByGroup(groupId); });
+    return answerFor({on(db_.rounds.changes)}, groupId, "groupId", &TournamentReader::roundIdsByGroup);
 }
 
 Stream<Round> TournamentStreams::roundById(const RoundId& id) const {
-    requireId(id, "Round id");
-    return declareOptional<Round>(context_, {{on(db_.rounds.changes, sameId(id))}},
-                                  [this, id] { return reader_.roundOrNullById(id); });
+    return foundFor<Round>({on(db_.rounds.changes, sameId(id))}, id, "Round id", &TournamentReader::roundOrNullById);
 }
 
 Stream<int> TournamentStreams::lastRoundNumByGroup(const GroupId& groupId) const {
-    requireId(groupId, "groupId");
-    return declare(context_, {{on(db_.rounds.changes)}},
-                   [this, groupId] { return reader_.lastRoundNumberByGroup(groupId); });
+    return answerFor({on(db_.rounds.changes)}, groupId, "groupId", &TournamentReader::lastRoundNumberByGroup);
 }
 
 }  // namespace qor

@@ -13,17 +13,16 @@ using streams::sameId;
 
 Stream<std::vector<StandingsRow>> TournamentStreams::standingsByGroup(const GroupId& groupId) const {
     requireId(groupId, "Group id");
-    return declare(context_,
-                   {{on(db_.standings.changes, [groupId](const StandingsChange& change) {
-                       return change.groupId == groupId;
-                   })}},
-                   [this, groupId] {
-                       return reader_.standingsByGroup(groupId, {.includeDeactivated = true, .includePaused = true});
-                   });
+    return declare(
+        context_,
+        {{on(db_.standings.changes, [groupId](const StandingsChange& change) { return change.groupId == groupId; })}},
+        [this, groupId] {
+            return reader_.standingsByGroup(groupId, {.includeDeactivated = true, .includePaused = true});
+        });
 }
 
 Stream<std::vector<StandingsRow>> TournamentStreams::standingsEntryInStage(const EntryId& entryId,
-                                                                          const StageId& stageId) const {
+                                                                           const StageId& stageId) const {
     requireId(entryId, "Entry id");
     requireId(stageId, "Stage id");
     return declare(context_, {{on(db_.standings.changes)}},
@@ -31,8 +30,7 @@ Stream<std::vector<StandingsRow>> TournamentStreams::standingsEntryInStage(const
 }
 
 Stream<std::optional<Court>> TournamentStreams::courtById(const CourtId& id) const {
-    requireId(id, "Court id");
-    return declare(context_, {{on(db_.courts.changes, sameId(id))}}, [this, id] { return reader_.courtById(id); });
+    return answerFor({on(db_.courts.changes, sameId(id))}, id, "Court id", &TournamentReader::courtById);
 }
 
 Stream<std::vector<Court>> TournamentStreams::courtsByIds(const std::vector<CourtId>& ids) const {
@@ -42,9 +40,7 @@ Stream<std::vector<Court>> TournamentStreams::courtsByIds(const std::vector<Cour
 }
 
 Stream<std::vector<Court>> TournamentStreams::courtsByTournament(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.courts.changes)}},
-                   [this, tournamentId] { return reader_.courtsByTournament(tournamentId); });
+    return answerFor({on(db_.courts.changes)}, tournamentId, "Tournament id", &TournamentReader::courtsByTournament);
 }
 
 Stream<std::vector<CourtId>> TournamentStreams::courtIdsByTournament(const TournamentId& tournamentId,
@@ -58,32 +54,31 @@ Stream<std::vector<CourtId>> TournamentStreams::courtIdsByTournament(const Tourn
 
 Stream<std::vector<Court>> TournamentStreams::courtsByMatch(const MatchId& matchId) const {
     requireId(matchId, "Match id");
-    return declare(context_,
-                   {{on(db_.activeMatches.changes,
-                        [matchId](const ActiveMatch& active) { return active.matchId == matchId; })}},
-                   [this, matchId] {
-                       std::vector<CourtId> courtIds;
-                       for (const auto& active : reader_.activeMatchByMatchId(matchId)) courtIds.push_back(active.courtId);
-                       return reader_.courtsByIds(courtIds);
-                   });
+    return declare(
+        context_,
+        {{on(db_.activeMatches.changes, [matchId](const ActiveMatch& active) { return active.matchId == matchId; })}},
+        [this, matchId] {
+            std::vector<CourtId> courtIds;
+            for (const auto& active : reader_.activeMatchByMatchId(matchId)) courtIds.push_back(active.courtId);
+            return reader_.courtsByIds(courtIds);
+        });
 }
 
 Stream<std::optional<ActiveMatch>> TournamentStreams::activeMatchByCourt(const TournamentId& tournamentId,
                                                                          const CourtId& courtId) const {
     requireId(tournamentId, "Tournament id");
     requireId(courtId, "Court id");
-    return declare(context_,
-                   {{on(db_.activeMatches.changes,
-                        [courtId](const ActiveMatch& active) { return active.courtId == courtId; })},
-                    streams::OnFailure::Error,
-                    kCourtQuietMs},
-                   [this, tournamentId, courtId] { return reader_.activeMatchByCourt(tournamentId, courtId); });
+    return declare(
+        context_,
+        {{on(db_.activeMatches.changes, [courtId](const ActiveMatch& active) { return active.courtId == courtId; })},
+         streams::OnFailure::Error,
+         kCourtQuietMs},
+        [this, tournamentId, courtId] { return reader_.activeMatchByCourt(tournamentId, courtId); });
 }
 
 Stream<std::vector<ActiveMatch>> TournamentStreams::unannouncedActiveMatches(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.activeMatches.changes)}},
-                   [this, tournamentId] { return reader_.unannouncedActiveMatches(tournamentId); });
+    return answerFor({on(db_.activeMatches.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::unannouncedActiveMatches);
 }
 
 Stream<std::vector<ActiveMatch>> TournamentStreams::activeMatchesByEntry(const EntryId& entryId) const {
@@ -95,17 +90,17 @@ Stream<std::vector<ActiveMatch>> TournamentStreams::activeMatchesByEntry(const E
 }
 
 Stream<std::vector<Reannouncement>> TournamentStreams::reannoucements(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.reannouncements.changes)}},
-                   [this, tournamentId] { return reader_.reannouncementsByTournament(tournamentId); });
+    return answerFor({on(db_.reannouncements.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::reannouncementsByTournament);
 }
 
 Stream<std::vector<Reannouncement>> TournamentStreams::reannouncementsByMatch(const MatchId& matchId) const {
     requireId(matchId, "Match id");
-    return declare(context_,
-                   {{on(db_.reannouncements.changes,
-                        [matchId](const Reannouncement& reannouncement) { return reannouncement.matchId == matchId; })}},
-                   [this, matchId] { return reader_.reannouncementsByMatch(matchId); });
+    return declare(
+        context_,
+        {{on(db_.reannouncements.changes,
+             [matchId](const Reannouncement& reannouncement) { return reannouncement.matchId == matchId; })}},
+        [this, matchId] { return reader_.reannouncementsByMatch(matchId); });
 }
 
 }  // namespace qor

@@ -33,36 +33,34 @@ Stream<std::optional<Tournament>> TournamentStreams::tournament(const Tournament
 
 Stream<TournamentState> TournamentStreams::tournamentState(const TournamentId& tournamentId) const {
     requireId(tournamentId, "Tournament id");
-    return declareOptional<TournamentState>(
-        context_, {{on(db_.tournaments.changes)}}, [this, tournamentId]() -> std::optional<TournamentState> {
-            if (db_.tournaments.getTournamentId() != tournamentId) return std::nullopt;
-            return db_.tournaments.findById(tournamentId).state;
-        });
+    return declareOptional<TournamentState>(context_, {{on(db_.tournaments.changes)}},
+                                            [this, tournamentId]() -> std::optional<TournamentState> {
+                                                if (db_.tournaments.getTournamentId() != tournamentId)
+                                                    return std::nullopt;
+                                                return db_.tournaments.findById(tournamentId).state;
+                                            });
 }
 
 Stream<std::vector<Discipline>> TournamentStreams::disciplines(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.disciplines.changes)}},
-                   [this, tournamentId] { return reader_.disciplinesByTournament(tournamentId); });
+    return answerFor({on(db_.disciplines.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::disciplinesByTournament);
 }
 
 Stream<std::vector<Discipline>> TournamentStreams::plannedDisciplines(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.disciplines.changes)}},
-                   [this, tournamentId] { return reader_.plannedDisciplinesByTournament(tournamentId); });
+    return answerFor({on(db_.disciplines.changes)}, tournamentId, "Tournament id",
+                     &TournamentReader::plannedDisciplinesByTournament);
 }
 
 Stream<std::vector<Discipline>> TournamentStreams::runningDisciplines(const TournamentId& tournamentId) const {
-    requireId(tournamentId, "Tournament id");
-    return declare(context_, {{on(db_.disciplines.changes)}},
-                   [this, tournamentId] { return reader_.runningDisciplinesByTournament(tournamentId); });
+    return answerFor({on(db_.disciplines.changes)}, tournamentId, "Tournament id",
+                     [](const TournamentReader& reader, const TournamentId& id) {
+                         return reader.runningDisciplinesByTournament(id);
+                     });
 }
 
 Stream<Discipline> TournamentStreams::disciplineById(const DisciplineId& id) const {
-    requireId(id, "Discipline id");
-    return declareOptional<Discipline>(
-        context_, {{on(db_.disciplines.changes, sameId(id))}},
-        [this, id] { return reader_.disciplineOrNullById(id); });
+    return foundFor<Discipline>({on(db_.disciplines.changes, sameId(id))}, id, "Discipline id",
+                                &TournamentReader::disciplineOrNullById);
 }
 
 Stream<std::vector<Discipline>> TournamentStreams::disciplinesByIds(const std::vector<DisciplineId>& ids) const {

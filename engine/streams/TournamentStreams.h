@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/reader/ReaderResults.h"
 #include "engine/reader/TournamentReader.h"
 #include "engine/store/TournamentDatabase.h"
+#include "engine/streams/DeclaredStream.h"
+#include "engine/streams/RequireId.h"
 #include "engine/streams/SharedStream.h"
 #include "engine/streams/Stream.h"
 #include "engine/streams/StreamContext.h"
@@ -157,8 +160,8 @@ public:
 
     // Entry-fee payment and assignment changes.
     Stream<bool> hasUnPaidDisciplines(const TournamentId& tournamentId, const EntryId& playerId) const;
-    Stream<std::optional<EntryFeePayment>> entryFeePaymentByPlayerAndDiscipline(
-        const EntryId& playerId, const DisciplineId& disciplineId) const;
+    Stream<std::optional<EntryFeePayment>> entryFeePaymentByPlayerAndDiscipline(const EntryId& playerId,
+                                                                                const DisciplineId& disciplineId) const;
     Stream<bool> isDisciplineUnpaid(const EntryId& playerId, const DisciplineId& disciplineId) const;
 
     // Standings changes; every row of the group, deactivated and paused ones included.
@@ -189,6 +192,23 @@ public:
     static constexpr std::int64_t kCourtQuietMs = 10;
 
 private:
+    // The reader's answer to one question about one id, asked again on every trigger.
+    template <class Id, class Query>
+    auto answerFor(std::vector<streams::Trigger> triggers, const Id& id, const char* label, Query query) const {
+        streams::requireId(id, label);
+        return streams::declare(context_, {std::move(triggers)},
+                                [this, id, query] { return std::invoke(query, reader_, id); });
+    }
+
+    // The same for a record that may be missing: nothing is emitted then.
+    template <class Record, class Id, class Query>
+    Stream<Record> foundFor(std::vector<streams::Trigger> triggers, const Id& id, const char* label, Query query,
+                            streams::OnFailure onFailure = streams::OnFailure::Error) const {
+        streams::requireId(id, label);
+        return streams::declareOptional<Record>(context_, {std::move(triggers), onFailure},
+                                                [this, id, query] { return std::invoke(query, reader_, id); });
+    }
+
     const TournamentDatabase& db_;
     const TournamentReader& reader_;
     Subject<Transaction>& transactionStream_;

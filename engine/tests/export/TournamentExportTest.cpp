@@ -110,8 +110,7 @@ TEST_F(TournamentExportTest, EveryNodeHashCoversItsChildrenAndIsStable) {
     const Json first = exported();
     const auto nodes = hashedNodes(first);
     ASSERT_GT(nodes.size(), 15u);
-    for (const auto& [path, node] : nodes)
-        EXPECT_EQ(node["hash"], HashUtil::hashObject(node)) << path;
+    for (const auto& [path, node] : nodes) EXPECT_EQ(node["hash"], HashUtil::hashObject(node)) << path;
     EXPECT_EQ(toJsonText(first), toJsonText(exported())) << "an unchanged tournament exports the same hashes";
 
     db.matches.updateAll({MatchId("m1")}, {{"state", "running"}});
@@ -119,7 +118,8 @@ TEST_F(TournamentExportTest, EveryNodeHashCoversItsChildrenAndIsStable) {
     const auto& before = first["disciplines"][0];
     const auto& after = second["disciplines"][0];
     EXPECT_NE(before["hash"], after["hash"]);
-    EXPECT_NE(before["stages"][0]["groups"][0]["rounds"][0]["hash"], after["stages"][0]["groups"][0]["rounds"][0]["hash"]);
+    EXPECT_NE(before["stages"][0]["groups"][0]["rounds"][0]["hash"],
+              after["stages"][0]["groups"][0]["rounds"][0]["hash"]);
     EXPECT_EQ(before["stages"][0]["groups"][1]["hash"], after["stages"][0]["groups"][1]["hash"]);
     EXPECT_EQ(first["courts"], second["courts"]);
 }

@@ -234,8 +234,9 @@ TEST_F(TournamentStreamsTest, AnswersAsJsonAndTriggersWithoutStart) {
     std::vector<std::string> texts;
     auto a = streams.tournamentState(t1).asJson().subscribe(
         [&texts](const Json& value) { texts.push_back(toJsonText(value)); });
-    auto b = streams.entry(EntryId("nobody")).asJson().subscribe(
-        [&texts](const Json& value) { texts.push_back(toJsonText(value)); });
+    auto b = streams.entry(EntryId("nobody")).asJson().subscribe([&texts](const Json& value) {
+        texts.push_back(toJsonText(value));
+    });
     EXPECT_EQ(texts, (std::vector<std::string>{"\"planned\"", "null"}));
 
     std::vector<MatchId> announced;
