@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
@@ -14,6 +16,12 @@ public:
     static const ModeConfig& config();
 
     DoubleEliminationMode() : TournamentMode(kId, "double elimination", config()) {}
+
+    std::optional<RoundTitle> generateRoundName(int roundIndex, int roundCount) const override;
+    Schedule initializeFromSeed(const Seed& seed, const StageOptions& options) const override;
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor

@@ -87,7 +87,12 @@ std::vector<StandingsRow> StandingsRepository::getByQuery(const StandingsQuery& 
 }
 
 void StandingsRepository::removeByIds(const std::vector<std::string>& ids) {
-    for (const auto& id : ids) rows_.removeByKey(id);
+    std::vector<GroupId> groups;
+    for (const auto& id : ids) {
+        if (const Json* row = rows_.findByKey(id)) addGroup(groups, groupIdOf(*row));
+        rows_.removeByKey(id);
+    }
+    announceGroups(groups);
 }
 
 void StandingsRepository::removeByGroupId(const GroupId& groupId) {

@@ -45,7 +45,7 @@ public:
     std::vector<StandingsRow> findByGroup(const GroupId& groupId) const;
     std::vector<StandingsRow> getByQuery(const StandingsQuery& query) const;
 
-    // Without announcement.
+    // Each group that lost a row is announced once, so its table never shows a removed row.
     void removeByIds(const std::vector<std::string>& ids);
     void removeByGroupId(const GroupId& groupId);
     // Only when a group is given: the entry's rows of the from-discipline and

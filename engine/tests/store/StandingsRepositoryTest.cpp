@@ -89,9 +89,12 @@ TEST_F(StandingsRepositoryTest, ListsRowsByOrder) {
     for (const auto& each : cases) EXPECT_EQ(recordIdTexts(standings.getByQuery(each.query)), each.expected);
 }
 
-TEST_F(StandingsRepositoryTest, RemovingByIdsIsSilentAndByGroupAnnouncesTheGroup) {
-    standings.removeByIds({"g1_a", "g9_z"});
+TEST_F(StandingsRepositoryTest, RemovingAnnouncesEachGroupThatLostRows) {
+    standings.removeByIds({"g9_z"});
     EXPECT_TRUE(announced.values().empty());
+    standings.removeByIds({"g1_a", "g9_z"});
+    EXPECT_EQ(groupsOf(announced.values()), (Texts{"g1"}));
+    announced.clear();
     standings.removeByGroupId(GroupId("g1"));
     standings.removeByGroupId(GroupId("g9"));
     EXPECT_TRUE(standings.findByGroup(GroupId("g1")).empty());
