@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,9 @@
 #include "engine/store/repositories/TournamentRepository.h"
 
 namespace qor {
+
+class Clock;
+struct TournamentDump;
 
 // The whole state of one open tournament in memory: its tournament record and
 // the repositories of its records, kept in one document store named after the
@@ -86,6 +92,21 @@ public:
     void clear();
     // The document store itself, for the store browser of the developer tools.
     const store::DocumentStore& getInternalStore() const { return store_; }
+
+    // Dumps (engine/dump/TournamentDatabaseDump.cpp). All fail with
+    // ForeignDumpError for a dump of another tournament.
+    // A new database filled from the dump; it announces nothing.
+    static std::unique_ptr<TournamentDatabase> createFromDump(const TournamentDump& dump, bool streamsEnabled);
+    // Replaces the whole store with the dump, silently, then announces every
+    // record when streams are on. A dump that cannot be filled in leaves the
+    // store as it was.
+    void loadFromDump(const TournamentDump& dump);
+    // Adds the dump's records, list by list, in the order later records refer to earlier ones.
+    void fillFromDump(const TournamentDump& dump);
+    // Fails with NotFoundError "Tournament not found (<id>)" while the store holds no tournament.
+    TournamentDump dump(const std::string& appVersion, const std::string& sport, std::int64_t transactionNumber,
+                        std::int64_t transactionTimestamp, const std::string& transactionInternalId,
+                        const Clock& clock) const;
 
 private:
     std::vector<store::Repository*> repositories();

@@ -60,10 +60,14 @@ std::vector<Transaction> ChangeHandler::getTransactionLog() {
 
 void ChangeHandler::setTransactionState(std::int64_t number, std::int64_t timestamp,
                                         std::optional<std::string> internalId) {
-    if (number > -1 && !hasText(internalId)) throw TransactionStateError::refused(number);
+    checkTransactionState(number, internalId);
     lastTransactionNumber_ = number;
     lastTransactionTimestamp_ = timestamp;
     lastInternalId_ = std::move(internalId);
+}
+
+void ChangeHandler::checkTransactionState(std::int64_t number, const std::optional<std::string>& internalId) {
+    if (number > -1 && !hasText(internalId)) throw TransactionStateError::refused(number);
 }
 
 void ChangeHandler::recordReplayedTransaction(const Transaction& transaction) {

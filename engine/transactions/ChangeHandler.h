@@ -57,6 +57,9 @@ public:
     // The last transaction to continue from. A number above -1 needs an internal
     // id (TransactionStateError).
     void setTransactionState(std::int64_t number, std::int64_t timestamp, std::optional<std::string> internalId);
+    // The check of setTransactionState alone, for callers that must refuse a
+    // state before they change anything else.
+    static void checkTransactionState(std::int64_t number, const std::optional<std::string>& internalId);
     // A replayed transaction joins the transaction log (not the new ones) and
     // becomes the last one; without an internal id its timestamp stands in.
     void recordReplayedTransaction(const Transaction& transaction);

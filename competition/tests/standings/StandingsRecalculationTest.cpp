@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "competition/standings/StandingsRecalculationTrigger.h"
 #include "competition/standings/StandingsService.h"
+#include "competition/standings/StandingsServiceRecalculation.h"
 #include "competition/standings/StandingsTriggerKinds.h"
-#include "engine/log/LoggerFactory.h"
+#include "engine/lock/ResourceLock.h"
+#include "engine/persistence/PersistenceService.h"
 #include "engine/reader/TournamentReader.h"
 #include "engine/store/NotFoundError.h"
 #include "engine/testing/StoreFixtures.h"
@@ -128,25 +129,49 @@ TEST_F(StandingsRecalculationTest, DisciplineRecalculationCoversItsStages) {
     EXPECT_EQ(standingsOrder("g3"), (std::vector<std::string>{"p1"}));
 }
 
+// The persistence service of the fixture's store, recalculating through the standings service.
+struct RecalculatingPersistence {
+    explicit RecalculatingPersistence(testing::WriterTestBed& bed)
+        : lock(bed.scheduler),
+          standings(bed.scheduler),
+          service(bed.database, options(bed), bed.scheduler, bed.random, lock, standings),
+          collecting(service.changeHandler.transactionStream.subscribe(
+              [this](const Transaction& transaction) { cut.push_back(transaction); })) {}
+
+    static PersistenceOptions options(testing::WriterTestBed& bed) {
+        PersistenceOptions options;
+        options.timestampGenerator = &bed.scheduler;
+        return options;
+    }
+
+    ResourceLock lock;
+    StandingsServiceRecalculation standings;
+    PersistenceService service;
+    std::vector<Transaction> cut;
+    Subscription collecting;
+};
+
 TEST_F(StandingsRecalculationTest, TransactionsWithAStandingsChangeTriggerTheRecalculation) {
-    StandingsRecalculationTrigger trigger(bed.handler.transactionStream, reader, bed.writer,
-                                          LoggerFactory::get("PersistenceService"));
-    bed.writer.updateTournament(bed.database.tournamentId, {{"name", "Cup"}});
+    RecalculatingPersistence persistence(bed);
+    TournamentWriter& writer = persistence.service.writer;
+    writer.updateTournament(bed.database.tournamentId, {{"name", "Cup"}});
     bed.scheduler.advanceBy(ChangeHandler::kBatchWindowMs);
-    ASSERT_EQ(bed.cut.size(), 1u);
+    ASSERT_EQ(persistence.cut.size(), 1u);
     EXPECT_TRUE(standingsOrder("g1").empty());
 
-    bed.writer.updateMatch(MatchId("m2"), result(7, 6));
+    writer.updateMatch(MatchId("m2"), result(7, 6));
     bed.scheduler.advanceBy(ChangeHandler::kBatchWindowMs);
-    ASSERT_EQ(bed.cut.size(), 2u);
+    bed.scheduler.runUntilIdle();
+    ASSERT_EQ(persistence.cut.size(), 2u);
     EXPECT_EQ(standingsOrder("g1"), (std::vector<std::string>{"p1", "p3", "p2", "p4"}));
-    EXPECT_EQ(testing::kindsOf(bed.cut.back()), (std::vector<std::string>{"UPDATE_MATCH"}));
+    EXPECT_EQ(testing::kindsOf(persistence.cut.back()), (std::vector<std::string>{"UPDATE_MATCH"}));
     // The rows travel as transient changes: the next cut makes no transaction.
     bed.scheduler.advanceBy(ChangeHandler::kBatchWindowMs);
-    EXPECT_EQ(bed.cut.size(), 2u);
+    EXPECT_EQ(persistence.cut.size(), 2u);
 
-    bed.writer.pauseEntry(EntryId("p4"));
+    writer.pauseEntry(EntryId("p4"));
     bed.scheduler.advanceBy(ChangeHandler::kBatchWindowMs);
+    bed.scheduler.runUntilIdle();
     EXPECT_EQ(rowOf("g1", "p4").at("paused"), true);
 }
 
@@ -175,18 +200,19 @@ TEST_F(StandingsRecalculationTest, TheSixteenTriggerKinds) {
 }
 
 TEST_F(StandingsRecalculationTest, AFailingRecalculationIsLoggedAndTheTransactionStands) {
-    StandingsRecalculationTrigger trigger(bed.handler.transactionStream, reader, bed.writer,
-                                          LoggerFactory::get("PersistenceService"));
+    RecalculatingPersistence persistence(bed);
+    ChangeHandler& handler = persistence.service.changeHandler;
     // A replayed transaction without an internal id: nothing can be recorded after it.
     Transaction replayed = Transaction::cut(bed.database.tournamentId, 1, {Json{{"change", "UPDATE_MATCH"}}}, 0,
                                             std::nullopt, "UPDATE_MATCH", "");
-    bed.handler.recordReplayedTransaction(replayed);
-    EXPECT_NO_THROW(bed.handler.transactionStream.next(replayed));
+    handler.recordReplayedTransaction(replayed);
+    EXPECT_NO_THROW(handler.transactionStream.next(replayed));
+    bed.scheduler.runUntilIdle();
     EXPECT_TRUE(standingsOrder("g1").empty());
     const auto& lines = bed.logs.consoleLines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("PersistenceService") != std::string::npos &&
-               line.find("Error while recalculating standings") != std::string::npos;
+               line.find("Recalculating standings failed") != std::string::npos;
     })) << (lines.empty() ? "" : lines.back());
 }
 

@@ -48,6 +48,14 @@ int EntryRepository::nextAppendedOrder() const {
     return highest.value_or(0) + 1;
 }
 
+void EntryRepository::addAllAssignments(const std::vector<EntryAssignment>& assignments) {
+    std::vector<Json> values;
+    values.reserve(assignments.size());
+    for (const EntryAssignment& assignment : assignments) values.push_back(assignment.toJson());
+    relations_.insertAll(std::move(values));
+    for (const EntryAssignment& assignment : assignments) announce(assignmentChanges, assignment);
+}
+
 void EntryRepository::insertAssignment(const EntryAssignment& assignment) {
     relations_.insert(assignment.toJson());
     announce(assignmentChanges, assignment);

@@ -66,6 +66,8 @@ public:
     bool isPaused(const std::vector<EntryId>& ids) const;
 
     // Assignment changes.
+    // Inserts them as they come, all or none (a known id inserts none); announces each.
+    void addAllAssignments(const std::vector<EntryAssignment>& assignments);
     // Becomes updateAssignment when the entry already has the assignment. Without an
     // order the assignment comes after every other one of the store.
     void assign(const EntryId& entryId, const TournamentId& tournamentId, const DisciplineId& disciplineId,
