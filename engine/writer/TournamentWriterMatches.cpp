@@ -65,7 +65,7 @@ void TournamentWriter::removeMatches(const std::vector<MatchId>& matchIds) {
 void TournamentWriter::updateStandings(const GroupId& groupId, const std::vector<StandingsRow>& rows) {
     handler_.runAtomically([&] {
         check_.group(groupId);
-        if (rows.empty()) return;
+        // An empty list too removes the stored rows: a group without entries has no table.
         std::set<std::string> givenIds;
         for (const StandingsRow& row : rows) givenIds.insert(row.id);
         std::map<std::string, std::optional<std::string>> storedHashes;

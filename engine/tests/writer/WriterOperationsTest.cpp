@@ -362,6 +362,7 @@ TEST(WriterOperationsTest, StandingsRecordOnlyRowsThatLeftOrChanged) {
         {{"p1:h1", "p3:h3"}, {"p2"}, {"p3"}},
         {{"p1:h9", "p2:h2"}, {}, {"p1"}},
         {{"p2:h2"}, {"p1"}, {}},
+        {{}, {"p1", "p2"}, {}},
     };
     for (const StandingsCase& standings : cases) {
         WriterScenario s;
