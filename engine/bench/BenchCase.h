@@ -23,6 +23,10 @@ std::vector<BenchCase> foundationBenchCases();
 std::vector<BenchCase> changeBenchCases();
 // Reader queries over a running tournament.
 std::vector<BenchCase> readerBenchCases();
+// Loading a tournament from its transaction log.
+std::vector<BenchCase> replayBenchCases();
+// The standings service over a played group.
+std::vector<BenchCase> standingsBenchCases();
 
 // Keeps the optimiser from dropping a result.
 void keep(std::size_t value);

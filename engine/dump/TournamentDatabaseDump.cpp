@@ -1,5 +1,7 @@
 // The dump operations of TournamentDatabase.
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,10 @@ TournamentDump TournamentDatabase::dump(const std::string& appVersion, const std
     dump.rounds = rounds.findAll(tournamentId);
     dump.matches = matches.findAll(tournamentId);
     dump.standings = standings.findAll(tournamentId);
+    // Stored order follows the history of recalculations; a replayed store must give the same dump.
+    std::stable_sort(dump.standings->begin(), dump.standings->end(), [](const StandingsRow& a, const StandingsRow& b) {
+        return std::tie(a.groupId, a.id) < std::tie(b.groupId, b.id);
+    });
     dump.courts = courts.findAll();
     dump.courtAssignments = courts.findAllAssignments(tournamentId);
     dump.activeMatches = activeMatches.findAll(tournamentId);
