@@ -35,6 +35,13 @@ std::vector<std::string> idTexts(const std::vector<Id>& ids) {
 }
 
 // The message of the NotFoundError that call throws; empty when it throws none.
+// The member names of a JSON record, in their order.
+inline std::vector<std::string> memberNames(const Json& record) {
+    std::vector<std::string> names;
+    for (const auto& member : record.items()) names.push_back(member.key());
+    return names;
+}
+
 inline std::string notFoundText(const std::function<void()>& call) {
     try {
         call();

@@ -7,6 +7,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/records/RecordFormatError.h"
 #include "engine/testing/FakeScheduler.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/tests/changes/ChangeTestRecords.h"
 
 namespace qor {
@@ -14,11 +15,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts memberNames(const Json& record) {
-    Texts names;
-    for (const auto& member : record.items()) names.push_back(member.key());
-    return names;
-}
+using testing::memberNames;
 
 std::string formatErrorOf(const Json& json) {
     try {

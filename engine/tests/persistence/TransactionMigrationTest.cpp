@@ -9,6 +9,7 @@
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/LoggerFactoryScope.h"
 #include "engine/testing/SequenceRandomSource.h"
+#include "engine/testing/StoreExpectations.h"
 #include "engine/tests/changes/ChangeTestRecords.h"
 
 namespace qor {
@@ -16,11 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts memberNames(const Json& record) {
-    Texts names;
-    for (const auto& member : record.items()) names.push_back(member.key());
-    return names;
-}
+using testing::memberNames;
 
 // A stored transaction as older versions wrote it: `format` absent or 1.
 Transaction olderTransaction(std::vector<Json> changes, std::optional<int> format = std::nullopt) {
