@@ -24,7 +24,6 @@ struct StreamObserver {
 template <class T>
 class Stream {
 public:
-    using Value = T;
     using Source = std::function<Subscription(StreamObserver<T>)>;
 
     explicit Stream(Source source) : source_(std::move(source)) {}
