@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
@@ -14,6 +15,10 @@ public:
     static const ModeConfig& config();
 
     RoundsMode() : TournamentMode(kId, "round robin", config()) {}
+
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor
