@@ -17,6 +17,12 @@ public:
     WhistMode() : TournamentMode(kId, "whist", config()) {}
 
     bool isCheckInValid(EntryType entryType, const std::vector<EntryId>& entryIds) const override;
+
+    // The whole schedule on every draw: the stored rounds play no part, so a
+    // second draw repeats it.
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor
