@@ -4,6 +4,7 @@
 
 #include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "competition/swiss/SwissStyle.h"
 
 namespace qor {
 
@@ -11,9 +12,26 @@ namespace qor {
 class SwissMode final : public TournamentMode {
 public:
     static constexpr std::string_view kId = "swiss";
+    static constexpr swiss::SwissStyle defaultStyle = swiss::SwissStyle::Monrad;
     static const ModeConfig& config();
 
     SwissMode() : TournamentMode(kId, "swiss system", config()) {}
+
+    // Until the second round is completely drawn.
+    bool lateCheckInEnabled(const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                            const StageOptions& options) const override;
+
+    // Only the first round changes.
+    Schedule lateCheckIn(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                         const std::vector<EntryId>& newEntryIds, const StageOptions& options,
+                         const Winners& winners) const override;
+
+    std::optional<int> partialRoundIndex(const std::vector<EntryId>& entryIds, const Schedule& rounds) const override;
+
+    // One round for the entries not yet placed in a partly drawn round.
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor

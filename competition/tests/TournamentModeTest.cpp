@@ -121,13 +121,13 @@ TEST(TournamentMode, ModesThatDoNotDrawYetRejectNewRoundsByName) {
     testing::FakeScheduler scheduler;
     testing::SequenceRandomSource random({});
     const DrawContext context{scheduler, random};
-    const auto promise = createMode("swiss")
+    const auto promise = createMode("snake_draw")
                              ->newRound(context, entryIds(4), {}, {}, StageOptions::defaults(), EntryType::Single, {});
     try {
         (void)testing::await(scheduler, promise);
         ADD_FAILURE() << "newRound resolved";
     } catch (const std::logic_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Drawing rounds is not available for swiss system");
+        EXPECT_EQ(std::string(error.what()), "Drawing rounds is not available for snake draw");
     }
 }
 
