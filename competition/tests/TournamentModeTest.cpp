@@ -6,6 +6,7 @@
 
 #include "competition/modes/ModeRegistry.h"
 #include "competition/poules/PouleCount.h"
+#include "competition/tests/NumberedIds.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/SequenceRandomSource.h"
 
@@ -13,9 +14,7 @@ namespace qor {
 namespace {
 
 std::vector<EntryId> entryIds(std::size_t count) {
-    std::vector<EntryId> ids;
-    for (std::size_t i = 1; i <= count; ++i) ids.emplace_back("e" + std::to_string(i));
-    return ids;
+    return testing::numberedIds(count, "e");
 }
 
 StandingsRow row(const std::string& entryId, const Json& paused) {

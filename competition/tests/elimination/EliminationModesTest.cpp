@@ -8,6 +8,7 @@
 #include "competition/elimination/DirectPlayoffsSeeder.h"
 #include "competition/elimination/EliminationSeeder.h"
 #include "competition/modes/ModeRegistry.h"
+#include "competition/tests/NumberedIds.h"
 #include "competition/tests/elimination/BracketText.h"
 #include "engine/json/JsonText.h"
 #include "engine/testing/FakeScheduler.h"
@@ -35,9 +36,7 @@ std::vector<std::string> roundNames(const TournamentMode& mode, int roundCount) 
 }
 
 std::vector<EntryId> entryIds(int count) {
-    std::vector<EntryId> ids;
-    for (int rank = 1; rank <= count; ++rank) ids.emplace_back(std::to_string(rank));
-    return ids;
+    return testing::numberedIds(std::size_t(count));
 }
 
 // Draws with a mode as the group life cycle does, on a fake clock.

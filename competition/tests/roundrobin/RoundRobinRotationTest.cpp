@@ -6,6 +6,7 @@
 
 #include "competition/roundrobin/RoundRobinRounds.h"
 #include "competition/roundrobin/RoundRobinService.h"
+#include "competition/tests/NumberedIds.h"
 #include "competition/tests/elimination/BracketText.h"
 
 namespace qor {
@@ -15,9 +16,7 @@ using testing::roundTexts;
 
 // Entries "1" .. "n" in the order given.
 std::vector<EntryId> numbered(int count) {
-    std::vector<EntryId> entries;
-    for (int number = 1; number <= count; ++number) entries.emplace_back(std::to_string(number));
-    return entries;
+    return testing::numberedIds(std::size_t(count));
 }
 
 TEST(RoundRobinRotation, RoundsPerCycle) {

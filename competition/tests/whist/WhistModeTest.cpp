@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competition/modes/ModeRegistry.h"
+#include "competition/tests/NumberedIds.h"
 #include "competition/tests/elimination/BracketText.h"
 #include "competition/whist/WhistErrors.h"
 #include "competition/whist/WhistService.h"
@@ -18,9 +19,7 @@ namespace {
 using testing::roundTexts;
 
 std::vector<EntryId> players(std::size_t count) {
-    std::vector<EntryId> ids;
-    for (std::size_t i = 0; i < count; ++i) ids.emplace_back("p" + std::to_string(i));
-    return ids;
+    return testing::numberedIds(count, "p", 0);
 }
 
 class WhistDraw : public ::testing::Test {

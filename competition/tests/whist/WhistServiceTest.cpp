@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/tests/NumberedIds.h"
 #include "competition/tests/elimination/BracketText.h"
 #include "competition/whist/WhistErrors.h"
 #include "competition/whist/WhistService.h"
@@ -13,9 +14,7 @@ namespace {
 using testing::roundTexts;
 
 std::vector<EntryId> players(std::size_t count) {
-    std::vector<EntryId> ids;
-    for (std::size_t i = 0; i < count; ++i) ids.emplace_back("p" + std::to_string(i));
-    return ids;
+    return testing::numberedIds(count, "p", 0);
 }
 
 std::string listText(const std::vector<EntryId>& ids) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "competition/tests/NumberedIds.h"
 #include "competition/whist/WhistErrors.h"
 #include "competition/whist/WhistService.h"
 
@@ -24,9 +25,7 @@ std::set<int> countsWithTable() {
 }
 
 std::vector<EntryId> numberedPlayers(int count) {
-    std::vector<EntryId> ids;
-    for (int i = 0; i < count; ++i) ids.emplace_back(std::to_string(i));
-    return ids;
+    return testing::numberedIds(std::size_t(count), "", 0);
 }
 
 // The player numbers of a drawn team, or nothing when the side is no team of two.
