@@ -1,5 +1,6 @@
 #include "engine/transactions/ChangeHandler.h"
 
+#include <cstddef>
 #include <exception>
 
 #include "engine/changes/ApplyChange.h"
@@ -39,7 +40,11 @@ void ChangeHandler::applyChange(const Change& change, bool log) {
 }
 
 void ChangeHandler::prepareTransaction(const std::string& name) {
-    if (!declaredName_ && !name.empty()) declaredName_ = name;
+    if (name.empty()) return;
+    if (!declaredName_) declaredName_ = name;
+    for (const std::shared_ptr<OperationStart>& start : openOperations_) {
+        if (!start->nameDuring) start->nameDuring = name;
+    }
 }
 
 std::optional<Transaction> ChangeHandler::createTransaction() {
@@ -91,6 +96,26 @@ void ChangeHandler::requireChainableState() const {
         throw TransactionStateError::unchainable(lastTransactionNumber_);
 }
 
+std::shared_ptr<ChangeHandler::OperationStart> ChangeHandler::beginAsyncOperation() {
+    auto start = std::make_shared<OperationStart>(beginOperation());
+    openOperations_.push_back(start);
+    return start;
+}
+
+void ChangeHandler::finishAsyncOperation(const std::shared_ptr<OperationStart>& start, bool failed) {
+    if (start->finished) return;
+    start->finished = true;
+    std::erase(openOperations_, start);
+    if (failed)
+        rollBackOperation(*start);
+    else
+        endOperation(*start);
+    if (openOperations_.empty() && cutDeferred_) {
+        cutDeferred_ = false;
+        if (!changeLog_.empty() && !manualMode_) restartTimer();
+    }
+}
+
 ChangeHandler::OperationStart ChangeHandler::beginOperation() {
     requireChainableState();
     return {database_.beginSavepoint(), changeLog_.size(), declaredName_};
@@ -110,17 +135,20 @@ void ChangeHandler::rollBackOperation(const OperationStart& start) {
 }
 
 std::optional<Transaction> ChangeHandler::cut() {
+    // An operation under way keeps its changes until it ends.
+    const bool operationOpen = !openOperations_.empty();
+    const std::size_t cutLength = operationOpen ? openOperations_.front()->changeLogLength : changeLog_.size();
+    const std::optional<std::string> cutName = operationOpen ? openOperations_.front()->declaredName : declaredName_;
     std::vector<Json> lasting;
     std::optional<ChangeKind> firstKind;
-    for (const Change& change : changeLog_) {
+    for (std::size_t i = 0; i < cutLength; ++i) {
+        const Change& change = changeLog_[i];
         if (isTransient(change.kind)) continue;
         if (!firstKind) firstKind = change.kind;
         lasting.push_back(change.toJson());
     }
     if (lasting.empty()) {
-        stopTimer();
-        changeLog_.clear();
-        declaredName_.reset();
+        dropCutChanges(cutLength);
         return std::nullopt;
     }
     const std::optional<TournamentId> tournamentId = database_.tournaments.getTournamentId();
@@ -130,18 +158,32 @@ std::optional<Transaction> ChangeHandler::cut() {
     const bool continuesChain = lastTransactionNumber_ > -1;
     const std::int64_t number = continuesChain ? lastTransactionNumber_ + 1 : 0;
     const std::optional<std::string> basedOn = continuesChain ? lastInternalId_ : std::nullopt;
-    std::string name = declaredName_ ? *declaredName_ : changeKindName(*firstKind);
+    std::string name = cutName ? *cutName : changeKindName(*firstKind);
     Transaction transaction = Transaction::cut(*tournamentId, clock_.nowMs(), std::move(lasting), number, basedOn,
                                                std::move(name), randomId(random_));
 
-    stopTimer();
-    changeLog_.clear();
-    declaredName_.reset();
+    dropCutChanges(cutLength);
     transactionLog_.push_back(transaction);
     newTransactions_.push_back(transaction);
     takeAsLast(transaction);
     transactionStream.next(transaction);
     return transaction;
+}
+
+void ChangeHandler::dropCutChanges(std::size_t cutLength) {
+    if (openOperations_.empty()) {
+        stopTimer();
+        changeLog_.clear();
+        declaredName_.reset();
+        return;
+    }
+    changeLog_.erase(changeLog_.begin(), changeLog_.begin() + static_cast<std::ptrdiff_t>(cutLength));
+    declaredName_ = openOperations_.front()->nameDuring;
+    for (const std::shared_ptr<OperationStart>& start : openOperations_) {
+        start->changeLogLength -= cutLength;
+        start->declaredName.reset();
+    }
+    cutDeferred_ = true;
 }
 
 void ChangeHandler::takeAsLast(const Transaction& transaction) {
@@ -163,6 +205,10 @@ void ChangeHandler::stopTimer() {
 
 void ChangeHandler::onBatchWindowEnd() {
     timer_.reset();
+    if (!openOperations_.empty()) {
+        cutDeferred_ = true;
+        return;
+    }
     // Nobody waits on the timer: a batch that cannot be cut stays pending, and
     // the next operation or explicit cut fails with the reason.
     try {

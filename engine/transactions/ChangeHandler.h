@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/async/Clock.h"
+#include "engine/async/Promise.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Subject.h"
 #include "engine/changes/Change.h"
@@ -43,7 +44,9 @@ public:
     // Only the first name declared in a batch counts; an empty one is none.
     void prepareTransaction(const std::string& name);
 
-    // Cuts the pending batch: none when it holds no lasting change. Fails with
+    // Cuts the pending batch: none when it holds no lasting change. While an
+    // asynchronous operation runs, only the changes logged before it began are
+    // cut, so no transaction ever holds part of one. Fails with
     // NoTournamentError without a tournament and with TransactionStateError
     // when the last transaction cannot be continued.
     std::optional<Transaction> createTransaction();
@@ -92,6 +95,28 @@ public:
         }
     }
 
+    // The same for an operation that waits: operation() returns a Promise, and
+    // its changes are kept when that promise is fulfilled and undone when it is
+    // rejected (or when operation() throws). Until then the batch window does
+    // not cut. The caller makes sure no other operation changes the store
+    // meanwhile (the tournament's lock).
+    template <class Operation>
+    auto runAtomicallyAsync(Operation operation) -> std::invoke_result_t<Operation&> {
+        using Result = std::invoke_result_t<Operation&>;
+        std::shared_ptr<OperationStart> start = beginAsyncOperation();
+        Result outcome = [&]() {
+            try {
+                return operation();
+            } catch (...) {
+                return Result::rejected(scheduler_, std::current_exception());
+            }
+        }();
+        return outcome.catchError([this, start](std::exception_ptr error) -> Result {
+            finishAsyncOperation(start, true);
+            std::rethrow_exception(error);
+        }).finally([this, start] { finishAsyncOperation(start, false); });
+    }
+
 private:
     void requireChainableState() const;
 
@@ -99,7 +124,15 @@ private:
         TournamentDatabase::Savepoint savepoint;
         std::size_t changeLogLength;
         std::optional<std::string> declaredName;
+        // The first name declared while the operation runs, for what is left
+        // after an explicit cut took the changes before it.
+        std::optional<std::string> nameDuring{};
+        bool finished = false;
     };
+
+    std::shared_ptr<OperationStart> beginAsyncOperation();
+    // Keeps or undoes the operation's changes; a second call does nothing.
+    void finishAsyncOperation(const std::shared_ptr<OperationStart>& start, bool failed);
 
     OperationStart beginOperation();
     void endOperation(const OperationStart& start);
@@ -116,6 +149,8 @@ private:
     }
 
     std::optional<Transaction> cut();
+    // Forgets the first cutLength logged changes after a cut.
+    void dropCutChanges(std::size_t cutLength);
     void restartTimer();
     void stopTimer();
     void onBatchWindowEnd();
@@ -133,6 +168,9 @@ private:
     std::vector<Transaction> newTransactions_;
     std::optional<std::string> declaredName_;
     std::optional<TimerId> timer_;
+    // Asynchronous operations under way, outermost first.
+    std::vector<std::shared_ptr<OperationStart>> openOperations_;
+    bool cutDeferred_ = false;
     std::int64_t lastTransactionNumber_ = -1;
     std::int64_t lastTransactionTimestamp_ = -1;
     std::optional<std::string> lastInternalId_;

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/async/Promise.h"
 #include "engine/json/JsonText.h"
 #include "engine/store/NotFoundError.h"
 #include "engine/testing/StoreFixtures.h"
@@ -156,6 +158,91 @@ TEST_F(AtomicOperationTest, ASucceedingOperationGivesItsResult) {
     });
     EXPECT_EQ(order, 1);
     EXPECT_EQ(bed.loggedKinds(), Texts{"ADD_ROUND"});
+}
+
+
+// An operation that waits: it changes m1, waits 500 ms, changes m2 and then
+// succeeds or fails.
+class AsyncAtomicOperationTest : public AtomicOperationTest {
+protected:
+    Promise<void> waitingOperation(bool fails) {
+        return bed.handler.runAtomicallyAsync([this, fails] {
+            bed.handler.prepareTransaction("DRAW");
+            bed.writer.updateMatch(MatchId("m1"), {{"state", "planned"}});
+            auto [waited, resolver] = Promise<void>::pending(bed.scheduler);
+            bed.scheduler.setTimeout([resolver] { resolver.resolve(); }, 500);
+            return waited.then([this, fails] {
+                bed.writer.updateMatch(MatchId("m2"), {{"state", "planned"}});
+                if (fails) throw std::runtime_error("draw failed");
+            });
+        });
+    }
+
+    MatchState state(const char* id) const { return bed.database.matches.findById(MatchId(id))->state; }
+};
+
+TEST_F(AsyncAtomicOperationTest, TheBatchWindowDoesNotCutWhileTheOperationWaits) {
+    Promise<void> done = waitingOperation(false);
+    bed.scheduler.advanceBy(300);
+    EXPECT_TRUE(bed.cut.empty());
+    bed.scheduler.advanceBy(1000);
+    ASSERT_TRUE(done.isFulfilled());
+    ASSERT_EQ(bed.cut.size(), 1u);
+    EXPECT_EQ(bed.cut[0].name, "DRAW");
+    EXPECT_EQ(kindsOf(bed.cut[0]), (Texts{"UPDATE_MATCH", "UPDATE_MATCH"}));
+}
+
+TEST_F(AsyncAtomicOperationTest, AFailureAfterWaitingUndoesEveryChangeOfTheOperation) {
+    bed.handler.prepareTransaction("EARLIER");
+    bed.writer.updateMatch(MatchId("m2"), {{"state", "running"}});
+    Promise<void> done = waitingOperation(true);
+    bed.scheduler.advanceBy(2000);
+    ASSERT_TRUE(done.isRejected());
+    EXPECT_EQ(state("m1"), MatchState::Open);
+    EXPECT_EQ(state("m2"), MatchState::Running);
+    ASSERT_EQ(bed.cut.size(), 1u);
+    EXPECT_EQ(bed.cut[0].name, "EARLIER");
+    EXPECT_EQ(kindsOf(bed.cut[0]), Texts{"UPDATE_MATCH"});
+}
+
+TEST_F(AsyncAtomicOperationTest, AnExplicitCutTakesOnlyTheChangesBeforeTheOperation) {
+    bed.handler.prepareTransaction("EARLIER");
+    bed.writer.updateMatch(MatchId("m2"), {{"state", "running"}});
+    Promise<void> done = waitingOperation(false);
+    bed.scheduler.advanceBy(100);
+    const auto early = bed.handler.createTransaction();
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->name, "EARLIER");
+    EXPECT_EQ(kindsOf(*early), Texts{"UPDATE_MATCH"});
+    bed.scheduler.advanceBy(2000);
+    ASSERT_TRUE(done.isFulfilled());
+    ASSERT_EQ(bed.cut.size(), 2u);
+    EXPECT_EQ(bed.cut[1].name, "DRAW");
+    EXPECT_EQ(kindsOf(bed.cut[1]), (Texts{"UPDATE_MATCH", "UPDATE_MATCH"}));
+}
+
+TEST_F(AsyncAtomicOperationTest, AFailureAfterAnExplicitCutUndoesOnlyTheOperation) {
+    bed.writer.updateMatch(MatchId("m2"), {{"state", "running"}});
+    Promise<void> done = waitingOperation(true);
+    bed.handler.createTransaction();
+    bed.scheduler.advanceBy(2000);
+    ASSERT_TRUE(done.isRejected());
+    EXPECT_EQ(state("m1"), MatchState::Open);
+    EXPECT_EQ(state("m2"), MatchState::Running);
+    EXPECT_TRUE(bed.handler.changeLog().empty());
+    EXPECT_FALSE(bed.handler.declaredName().has_value());
+    ASSERT_EQ(bed.cut.size(), 1u);
+}
+
+TEST_F(AsyncAtomicOperationTest, AnOperationThatThrowsAtOnceChangesNothing) {
+    Promise<void> done = bed.handler.runAtomicallyAsync([this]() -> Promise<void> {
+        bed.writer.updateMatch(MatchId("m1"), {{"state", "planned"}});
+        throw std::runtime_error("refused");
+    });
+    bed.scheduler.runUntilIdle();
+    ASSERT_TRUE(done.isRejected());
+    EXPECT_EQ(state("m1"), MatchState::Open);
+    EXPECT_TRUE(bed.handler.changeLog().empty());
 }
 
 }  // namespace
