@@ -169,9 +169,10 @@ protected:
         return bed.handler.runAtomicallyAsync([this, fails] {
             bed.handler.prepareTransaction("DRAW");
             bed.writer.updateMatch(MatchId("m1"), {{"state", "planned"}});
-            auto [waited, resolver] = Promise<void>::pending(bed.scheduler);
+            auto pending = Promise<void>::pending(bed.scheduler);
+            Resolver<void> resolver = pending.second;
             bed.scheduler.setTimeout([resolver] { resolver.resolve(); }, 500);
-            return waited.then([this, fails] {
+            return pending.first.then([this, fails] {
                 bed.writer.updateMatch(MatchId("m2"), {{"state", "planned"}});
                 if (fails) throw std::runtime_error("draw failed");
             });
