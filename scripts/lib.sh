@@ -2,6 +2,7 @@
 QOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QOR_BUILD="${QOR_BUILD:-$QOR_ROOT/build}"
 QOR_JOBS="${QOR_JOBS:-$(nproc)}"
+QOR_WEB="$QOR_ROOT/web"
 # emscripten's optimizer looks for Debian's acorn here.
 export NODE_PATH=/usr/share/nodejs
 
@@ -36,4 +37,42 @@ qor_ctest() {
   total="$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")"
   qor_record "$name" "$((total - failed))" "$failed"
   [ "$failed" -eq 0 ]
+}
+
+# Records the counts of node's test runner from its log (TAP) and prints them.
+qor_record_node_tests() {
+  local name="$1" log="$2" passed failed
+  passed="$(grep -E '^# pass [0-9]+$' "$log" | tail -1 | sed -E 's/# pass //')"
+  failed="$(grep -E '^# fail [0-9]+$' "$log" | tail -1 | sed -E 's/# fail //')"
+  if [ -z "$passed" ] || [ -z "$failed" ]; then
+    qor_record "$name" 0 1
+    return 1
+  fi
+  echo "$passed passed, $failed failed"
+  qor_record "$name" "$passed" "$failed"
+  [ "$failed" -eq 0 ]
+}
+
+# The web workspace's tools run without CLI analytics and without Debian's
+# module folder, which would fill in any package the lockfile lacks.
+qor_web_env() {
+  export NG_CLI_ANALYTICS=false
+  unset NODE_PATH
+}
+
+# Holds the web workspace until the calling script ends: installs, builds and
+# tests of several build folders share its node_modules and .angular cache.
+qor_web_lock() {
+  local lock
+  exec {lock}<"$QOR_WEB"
+  flock "$lock"
+}
+
+# Installs a node project's packages when its lockfile is newer than what npm
+# last installed.
+qor_npm_install() {
+  local stamp="$1/node_modules/.package-lock.json"
+  if [ ! -f "$stamp" ] || [ "$1/package-lock.json" -nt "$stamp" ]; then
+    (cd "$1" && npm ci --no-audit --no-fund)
+  fi
 }

@@ -1,4 +1,4 @@
-// Stands in for the web application until its build exists: shows which
+// Stands in for the web application in the shell's test builds: shows which
 // sport the shell reports.
 (function () {
   const status = document.getElementById('status');
