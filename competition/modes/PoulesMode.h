@@ -16,7 +16,17 @@ public:
 
     PoulesMode() : TournamentMode(kId, "poules", config()) {}
 
+    // The last round is the barrage; the others are numbered.
+    std::optional<RoundTitle> generateRoundName(int roundIndex, int roundCount) const override;
+
     bool isCheckInValid(EntryType entryType, const std::vector<EntryId>& entryIds) const override;
+
+    Schedule initializeFromSeed(const Seed& seed, const StageOptions& options) const override;
+
+    // The whole bracket again from its first round and the winners so far.
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor

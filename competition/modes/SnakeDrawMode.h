@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
@@ -17,6 +18,11 @@ public:
     static const ModeConfig& config();
 
     SnakeDrawMode() : TournamentMode(kId, "snake draw", config()) {}
+
+    // One round; the entries' buckets decide which side of the snake they play on.
+    Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                               const Winners& winners, const StageOptions& options, EntryType entryType,
+                               const BucketMeta& bucketMeta) const override;
 };
 
 }  // namespace qor

@@ -1,31 +1,22 @@
 #include "competition/modes/SwissMode.h"
 
-#include <unordered_set>
-
 #include "competition/swiss/LateCheckIn.h"
 #include "competition/swiss/RoundProgress.h"
+#include "competition/swiss/SwissPreDraw.h"
 #include "competition/swiss/SwissSystem.h"
 
 namespace qor {
 namespace {
 
-std::vector<EntryId> entriesNotIn(const std::vector<EntryId>& entryIds, const ModeRound& round) {
-    std::unordered_set<EntryId> placed;
-    for (const ModeMatch& match : round) {
-        for (const MatchSide& side : match) {
-            if (const auto* entry = std::get_if<EntryId>(&side)) placed.insert(*entry);
-        }
-    }
-    std::vector<EntryId> free;
-    for (const EntryId& entry : entryIds) {
-        if (!placed.contains(entry)) free.push_back(entry);
-    }
-    return free;
-}
+using Proposal = std::optional<PreDrawProposal>;
 
 // The last planned round needs no further round to stay possible.
 bool isLastPlannedRound(int roundIndex, const StageOptions& options) {
     return options.numRoundsPlanned && roundIndex >= *options.numRoundsPlanned - 1;
+}
+
+bool isBeyondPlannedRounds(int roundIndex, const StageOptions& options) {
+    return options.numRoundsPlanned && roundIndex >= *options.numRoundsPlanned;
 }
 
 }  // namespace
@@ -69,12 +60,33 @@ Promise<Schedule> SwissMode::newRound(const DrawContext& context, const std::vec
     return Promise<Schedule>::create(
         context.scheduler, [&entryIds, &rounds, &winners, &options](const Resolver<Schedule>& drawn) {
             const swiss::RoundProgress progress = swiss::getLastAndCurrentRound(entryIds.size(), rounds);
-            const std::vector<EntryId> toPlace =
-                progress.current >= 0 ? entriesNotIn(entryIds, rounds[progress.current]) : entryIds;
+            const std::vector<EntryId> toPlace = swiss::getMissingEntriesForCurrentRound(entryIds, rounds, progress);
             const swiss::SwissDraw draw{swiss::resolveStyle(options), entryIds,
                                         !isLastPlannedRound(progress.drawingIndex(), options)};
             ModeRound round = swiss::calculateSwissSystem(toPlace, rounds, winners, draw);
             drawn.resolve(round.empty() ? Schedule{} : Schedule{std::move(round)});
+        });
+}
+
+// A whole round once the last one is decided, else single matches for
+// entries that would otherwise wait; never into a round beyond the plan.
+Promise<Proposal> SwissMode::preDrawMatches(const DrawContext& context, const std::vector<EntryId>& entryIds,
+                                            const Schedule& rounds, const Winners& winners, EntryType entryType,
+                                            const StageOptions& options) const {
+    const swiss::RoundProgress progress = swiss::getLastAndCurrentRound(entryIds.size(), rounds);
+    const int roundIndex = progress.drawingIndex();
+    if (!options.preDrawMatches.value_or(false) || progress.last < 0 || isBeyondPlannedRounds(roundIndex, options)) {
+        return Promise<Proposal>::resolved(context.scheduler, Proposal{});
+    }
+    if (swiss::roundComplete(rounds, winners, progress.last)) {
+        return newRound(context, entryIds, rounds, winners, options, entryType, {})
+            .then([roundIndex](const Schedule& drawn) {
+                return Proposal{PreDrawProposal{drawn.empty() ? ModeRound{} : drawn.front(), roundIndex}};
+            });
+    }
+    return Promise<Proposal>::create(
+        context.scheduler, [&entryIds, &rounds, &winners, &options](const Resolver<Proposal>& drawn) {
+            drawn.resolve(swiss::predrawMatch(entryIds, rounds, winners, swiss::resolveStyle(options)));
         });
 }
 

@@ -26,6 +26,12 @@ public:
                          const std::vector<EntryId>& newEntryIds, const StageOptions& options,
                          const Winners& winners) const override;
 
+    // Matches of the next round ahead of time, with the stage option preDrawMatches.
+    Promise<std::optional<PreDrawProposal>> preDrawMatches(const DrawContext& context,
+                                                           const std::vector<EntryId>& entryIds, const Schedule& rounds,
+                                                           const Winners& winners, EntryType entryType,
+                                                           const StageOptions& options) const override;
+
     std::optional<int> partialRoundIndex(const std::vector<EntryId>& entryIds, const Schedule& rounds) const override;
 
     // One round for the entries not yet placed in a partly drawn round.

@@ -6,17 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "competition/helpers/PausedRow.h"
+
 namespace qor {
 namespace {
 
 constexpr std::size_t kMinimumEntries = 3;
 constexpr std::size_t kMinimumDrawnPartnerPlayers = 4;
-
-// The paused flag is one of the standings' own fields, kept in the row's source.
-bool isPausedRow(const StandingsRow& row) {
-    const auto paused = row.source.find("paused");
-    return paused != row.source.end() && paused->is_boolean() && paused->get<bool>();
-}
 
 }  // namespace
 

@@ -16,11 +16,13 @@ struct WindowSearch {
     std::optional<std::vector<int>> byeCandidates;
     bool strictBye = false;
     long long maxSteps = DEFAULT_SEARCH_MAX_STEPS;
+    SearchTally SearchStats::*kind = &SearchStats::windows;
 };
 
 class RoundFinder {
 public:
-    RoundFinder(const SwissPool& pool, const RoundCheck& lookAhead) : pool_(pool), lookAhead_(lookAhead) {
+    RoundFinder(const SwissPool& pool, const RoundCheck& lookAhead, SearchStats* stats)
+        : pool_(pool), lookAhead_(lookAhead), stats_(stats) {
         const int count = pool_.size();
         odd_ = count % 2 == 1;
         for (int index = count - 1; index >= 0; --index) {
@@ -70,7 +72,7 @@ private:
             if (odd_ && window > byeThreshold_) {
                 if (auto round = forcedByes(byeOrder, window, check)) return round;
             }
-            WindowSearch search{window, std::nullopt, strict, DEFAULT_SEARCH_MAX_STEPS};
+            WindowSearch search{window, std::nullopt, strict, DEFAULT_SEARCH_MAX_STEPS, &SearchStats::windows};
             if (strict) search.byeCandidates = byeOrder;
             const MatchingResult result = run(search, check);
             if (result.outcome == MatchingOutcome::Found) return finish(result, window, check);
@@ -84,7 +86,8 @@ private:
     }
 
     std::optional<PoolRound> forcedBye(int entry, int window, const RoundCheck& check) {
-        const WindowSearch search{window, std::vector<int>{entry}, true, BYE_PREFERENCE_MAX_STEPS};
+        const WindowSearch search{window, std::vector<int>{entry}, true, BYE_PREFERENCE_MAX_STEPS,
+                                  &SearchStats::probes};
         const MatchingResult result = run(search, check);
         if (result.outcome != MatchingOutcome::Found) return std::nullopt;
         return finish(result, window, check);
@@ -101,7 +104,8 @@ private:
     // maximum matching decides, so a capped search never hides a round.
     std::optional<PoolRound> lastResort() {
         const int unlimited = pool_.highestHalfPoints();
-        const MatchingResult result = run({unlimited, std::nullopt, false, LAST_RESORT_MAX_STEPS}, nullptr);
+        const MatchingResult result =
+            run({unlimited, std::nullopt, false, LAST_RESORT_MAX_STEPS, &SearchStats::lastResort}, nullptr);
         if (result.outcome == MatchingOutcome::Found) return finish(result, unlimited, nullptr);
         if (result.outcome == MatchingOutcome::Infeasible) return std::nullopt;
         std::optional<PoolRound> exact = exactRound();
@@ -151,7 +155,9 @@ private:
         options.byeCandidates = search.byeCandidates;
         options.strictBye = search.strictBye;
         options.accept = check;
-        return findPerfectMatching(pool_.windowGraph(search.window), options);
+        MatchingResult result = findPerfectMatching(pool_.windowGraph(search.window), options);
+        if (stats_) (stats_->*search.kind).add(result.steps);
+        return result;
     }
 
     std::function<bool(int, int)> allowedWithin(int window) const {
@@ -166,6 +172,7 @@ private:
 
     const SwissPool& pool_;
     const RoundCheck& lookAhead_;
+    SearchStats* stats_;
     bool odd_ = false;
     std::vector<int> strictOrder_;
     std::vector<int> looseOrder_;
@@ -174,8 +181,8 @@ private:
 
 }  // namespace
 
-std::optional<PoolRound> completeMatching(const SwissPool& pool, const RoundCheck& lookAhead) {
-    return RoundFinder(pool, lookAhead).find();
+std::optional<PoolRound> completeMatching(const SwissPool& pool, const RoundCheck& lookAhead, SearchStats* stats) {
+    return RoundFinder(pool, lookAhead, stats).find();
 }
 
 }  // namespace qor::swiss

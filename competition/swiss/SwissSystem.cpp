@@ -42,7 +42,7 @@ ModeRound firstRound(const std::vector<EntryId>& entries, SwissStyle style) {
 }
 
 ModeRound calculateSwissSystem(const std::vector<EntryId>& entries, const Schedule& rounds, const Winners& winners,
-                               const SwissDraw& draw) {
+                               const SwissDraw& draw, SearchStats* stats) {
     if (rounds.empty()) return firstRound(entries, draw.style);
     const std::vector<EntryId>& group = draw.allEntries.empty() ? entries : draw.allEntries;
     std::vector<EntryId> everyone = group;
@@ -53,10 +53,10 @@ ModeRound calculateSwissSystem(const std::vector<EntryId>& entries, const Schedu
     RoundCheck check;
     std::optional<LookAhead> lookAhead;
     if (draw.lookAhead) {
-        lookAhead.emplace(group, history, pool);
+        lookAhead.emplace(group, history, pool, stats);
         check = [&lookAhead](const std::vector<Pair>& pairs, int bye) { return lookAhead->accepts(pairs, bye); };
     }
-    const std::optional<PoolRound> found = completeMatching(pool, check);
+    const std::optional<PoolRound> found = completeMatching(pool, check, stats);
     if (!found) return {};
 
     ModeRound round;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "competition/modes/Schedule.h"
+#include "competition/swiss/SearchStats.h"
 #include "competition/swiss/SwissStyle.h"
 
 namespace qor::swiss {
@@ -19,9 +20,10 @@ struct SwissDraw {
 ModeRound firstRound(const std::vector<EntryId>& entries, SwissStyle style);
 
 // One round for the entries (standings order) after the given rounds; empty
-// when no round without rematches exists.
+// when no round without rematches exists. The search steps it took are added
+// to `stats` when given.
 ModeRound calculateSwissSystem(const std::vector<EntryId>& entries, const Schedule& rounds, const Winners& winners,
-                               const SwissDraw& draw);
+                               const SwissDraw& draw, SearchStats* stats = nullptr);
 
 // Throws SwissMatchingError unless every entry is placed exactly once.
 void isCompleteRound(const ModeRound& round, const std::vector<EntryId>& entries);

@@ -116,17 +116,29 @@ TEST(TournamentMode, BaseAnswersForModesThatDoNotOverride) {
     EXPECT_EQ(random.consumed(), 0u);
 }
 
-TEST(TournamentMode, ModesThatDoNotDrawYetRejectNewRoundsByName) {
+// A mode that overrides nothing: what the base answers on its own.
+class ModeWithoutDraw final : public TournamentMode {
+public:
+    ModeWithoutDraw() : TournamentMode("without_draw", "a mode without draw", config()) {}
+
+private:
+    static const ModeConfig& config() {
+        static const ModeConfig kConfig{};
+        return kConfig;
+    }
+};
+
+TEST(TournamentMode, AModeWithoutItsOwnDrawRejectsNewRoundsByName) {
     testing::FakeScheduler scheduler;
     testing::SequenceRandomSource random({});
     const DrawContext context{scheduler, random};
-    const auto promise = createMode("snake_draw")
-                             ->newRound(context, entryIds(4), {}, {}, StageOptions::defaults(), EntryType::Single, {});
+    const ModeWithoutDraw mode;
+    const auto promise = mode.newRound(context, entryIds(4), {}, {}, StageOptions::defaults(), EntryType::Single, {});
     try {
         (void)testing::await(scheduler, promise);
         ADD_FAILURE() << "newRound resolved";
     } catch (const std::logic_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Drawing rounds is not available for snake draw");
+        EXPECT_EQ(std::string(error.what()), "Drawing rounds is not available for a mode without draw");
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "competition/modes/Schedule.h"
+#include "competition/standings/GroupRounds.h"
+
+namespace qor::swiss {
+
+// A group's stored rounds as a mode sees them: the sides of each match and its winner.
+struct StoredSchedule {
+    Schedule rounds;
+    Winners winners;
+};
+
+StoredSchedule storedSchedule(const standings::GroupRounds& rounds);
+
+}  // namespace qor::swiss
