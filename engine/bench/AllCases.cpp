@@ -7,7 +7,8 @@ namespace qor::bench {
 
 std::vector<BenchCase> engineBenchCases() {
     std::vector<BenchCase> cases = foundationBenchCases();
-    for (auto* more : {changeBenchCases, readerBenchCases, replayBenchCases, standingsBenchCases}) {
+    for (auto* more : {changeBenchCases, readerBenchCases, replayBenchCases, standingsBenchCases, swissBenchCases,
+                       managerBenchCases}) {
         for (BenchCase& benchCase : more()) cases.push_back(std::move(benchCase));
     }
     return cases;

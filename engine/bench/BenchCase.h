@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qor::bench {
@@ -11,8 +13,15 @@ namespace qor::bench {
 // the body that is timed. Both drivers (Google Benchmark natively, our timing
 // driver under node) run the same cases.
 struct BenchCase {
+    // Named figures of the last run, such as search steps, printed beside the time.
+    using Figures = std::vector<std::pair<std::string, double>>;
+
     std::string name;
     std::function<std::function<void()>()> prepare;
+    // Filled by the body when the case reports more than its time.
+    std::shared_ptr<const Figures> figures;
+    // How often the timing driver runs the case; 0 leaves it to the driver (for slow cases).
+    int runs = 0;
 };
 
 // Every case, as the drivers run them.
@@ -27,6 +36,10 @@ std::vector<BenchCase> readerBenchCases();
 std::vector<BenchCase> replayBenchCases();
 // The standings service over a played group.
 std::vector<BenchCase> standingsBenchCases();
+// Swiss pairing of a later round in large fields.
+std::vector<BenchCase> swissBenchCases();
+// A whole tournament run through the TournamentManager.
+std::vector<BenchCase> managerBenchCases();
 
 // Keeps the optimiser from dropping a result.
 void keep(std::size_t value);

@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(benchCase.name.c_str(), [benchCase](benchmark::State& state) {
             auto body = benchCase.prepare();
             for (auto _ : state) body();
+            if (!benchCase.figures) return;
+            for (const auto& [name, value] : *benchCase.figures) state.counters[name] = value;
         });
     }
     benchmark::Initialize(&argc, argv);

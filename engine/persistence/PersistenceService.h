@@ -66,6 +66,8 @@ public:
     void prepareTransaction(const std::string& name);
     void setStreamsEnabled(bool enabled);
     std::int64_t getCurrentTransactionNumber() const;
+    // The clock that stamps this tournament's records.
+    const Clock& clock() const { return clock_; }
 
     // Rebuilds the tournament from its whole log with streams off: clears the
     // store, resets the handler, replays every transaction in the given order

@@ -86,9 +86,10 @@ SportModel SportXMLExporter::convertGroup(const Tournament& tournament, const Di
 
 std::string SportXMLExporter::disziplinName(const Tournament& tournament, const Discipline& discipline,
                                             const Stage& stage, const Group& group, bool severalGroups) const {
-    std::string name = stage.name;
-    if (severalGroups) name += "_" + groupNamePart(group);
-    if (tournament.options.multiDisciplineTournament()) name = discipline.name + "_" + name;
+    std::string name;
+    if (tournament.options.multiDisciplineTournament()) name.append(discipline.name).append("_");
+    name.append(stage.name);
+    if (severalGroups) name.append("_").append(groupNamePart(group));
     return name;
 }
 
