@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "competition/modes/StoredSchedule.h"
+
 namespace qor {
 namespace {
 
@@ -28,10 +30,10 @@ EntryMeta bucketsOf(const StandingsRow& row) {
 
 }  // namespace
 
-std::vector<StoredRound> readStoredRounds(const TournamentReader& reader, const GroupId& groupId) {
+standings::GroupRounds readStoredRounds(const TournamentReader& reader, const GroupId& groupId) {
     std::vector<Round> rounds = reader.roundsByGroup(groupId);
     std::stable_sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return a.index < b.index; });
-    std::vector<StoredRound> stored;
+    standings::GroupRounds stored;
     for (Round& round : rounds) {
         std::vector<Match> matches = reader.matchesByRound(round.id);
         stored.push_back({std::move(round), std::move(matches)});
@@ -56,16 +58,9 @@ GroupDrawInput readDrawInput(const TournamentReader& reader, const GroupSetting&
         if (meta.bucketAssignments) input.bucketMeta.emplace(row.entryId, std::move(meta));
     }
     input.stored = readStoredRounds(reader, setting.group.id);
-    for (const StoredRound& round : input.stored) {
-        ModeRound sides;
-        std::vector<std::optional<int>> winners;
-        for (const Match& match : round.matches) {
-            sides.push_back(match.entries);
-            winners.push_back(match.winner);
-        }
-        input.rounds.push_back(std::move(sides));
-        input.winners.push_back(std::move(winners));
-    }
+    StoredSchedule schedule = storedSchedule(input.stored);
+    input.rounds = std::move(schedule.rounds);
+    input.winners = std::move(schedule.winners);
     return input;
 }
 

@@ -4,18 +4,13 @@
 
 #include "competition/lifecycle/GroupSetting.h"
 #include "competition/modes/Schedule.h"
+#include "competition/standings/GroupRounds.h"
 #include "engine/reader/TournamentReader.h"
 #include "engine/records/Match.h"
 #include "engine/records/Round.h"
 #include "engine/records/StandingsRow.h"
 
 namespace qor {
-
-// A stored round with its matches by order.
-struct StoredRound {
-    Round round;
-    std::vector<Match> matches;
-};
 
 // What a mode draws from: the entries that take part (standings order, or
 // start index where the mode needs the seeding order), their buckets, and the
@@ -24,13 +19,13 @@ struct GroupDrawInput {
     std::vector<StandingsRow> rows;
     std::vector<EntryId> entryIds;
     BucketMeta bucketMeta;
-    std::vector<StoredRound> stored;  // by index
+    standings::GroupRounds stored;  // by index
     Schedule rounds;
     Winners winners;
 };
 
 // The stored rounds of the group, by index.
-std::vector<StoredRound> readStoredRounds(const TournamentReader& reader, const GroupId& groupId);
+standings::GroupRounds readStoredRounds(const TournamentReader& reader, const GroupId& groupId);
 
 // Reads the standings as stored: recalculate them first.
 GroupDrawInput readDrawInput(const TournamentReader& reader, const GroupSetting& setting);

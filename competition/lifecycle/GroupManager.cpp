@@ -105,7 +105,7 @@ void GroupManager::removeLastRound() {
     const GroupSetting group = setting();
     if (!group.mode->getConfig().removeLastRoundAllowed)
         throw LifecycleError("Removing the last round is not allowed for this mode");
-    const std::vector<StoredRound> stored = readStoredRounds(context_.reader, groupId_);
+    const standings::GroupRounds stored = readStoredRounds(context_.reader, groupId_);
     if (stored.empty()) return;
     context_.writer.removeRound(stored.back().round.id);
     clearNoNewRoundPossible(group);

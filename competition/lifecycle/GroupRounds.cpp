@@ -60,7 +60,7 @@ void GroupManager::storeBracket(const Schedule& bracket, std::size_t storedRound
 bool GroupManager::updateMatches(const Schedule& rounds) {
     const GroupSetting group = setting();
     const ModeConfig& config = group.mode->getConfig();
-    const std::vector<StoredRound> stored = readStoredRounds(context_.reader, groupId_);
+    const standings::GroupRounds stored = readStoredRounds(context_.reader, groupId_);
     const std::size_t roundCount = std::max(stored.size(), rounds.size());
     const bool thirdPlaceRound = config.extraThirdPlaceMatch && roundCount >= 2;
     const std::size_t thirdPlaceIndex = roundCount - 2;

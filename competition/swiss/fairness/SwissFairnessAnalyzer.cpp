@@ -8,7 +8,7 @@
 #include "competition/swiss/SwissGraph.h"
 #include "competition/swiss/SwissStyle.h"
 #include "competition/swiss/SwissSystem.h"
-#include "competition/swiss/fairness/StoredSchedule.h"
+#include "competition/modes/StoredSchedule.h"
 
 namespace qor {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kNextDrawColor = "#8dbd6b";
 // A group as its next draw would see it: entries in standings order and the stored rounds.
 struct GroupPlay {
     std::vector<EntryId> entries;
-    swiss::StoredSchedule schedule;
+    StoredSchedule schedule;
     swiss::SwissStyle style = swiss::SwissStyle::Monrad;
 };
 
@@ -26,7 +26,7 @@ GroupPlay readGroupPlay(const TournamentReader& reader, const GroupId& groupId) 
     const standings::GroupStandingsInput input = standings::readGroupStandingsInput(reader, groupId);
     GroupPlay play;
     for (const StandingsRow& row : reader.standingsByGroup(groupId)) play.entries.push_back(row.entryId);
-    play.schedule = swiss::storedSchedule(input.rounds);
+    play.schedule = storedSchedule(input.rounds);
     play.style = swiss::resolveStyle(input.options);
     return play;
 }

@@ -48,7 +48,7 @@ struct ManagedTournament {
     GroupId onlyGroup(const StageId& stageId) const { return reader().groupsByStage(stageId).front().id; }
 
     std::vector<Match> roundMatches(const GroupId& groupId, std::size_t index) const {
-        const std::vector<StoredRound> stored = readStoredRounds(reader(), groupId);
+        const standings::GroupRounds stored = readStoredRounds(reader(), groupId);
         return index < stored.size() ? stored[index].matches : std::vector<Match>{};
     }
 

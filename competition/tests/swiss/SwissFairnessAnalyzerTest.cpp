@@ -9,7 +9,7 @@
 
 #include "competition/standings/GroupStandingsInput.h"
 #include "competition/swiss/SwissSystem.h"
-#include "competition/swiss/fairness/StoredSchedule.h"
+#include "competition/modes/StoredSchedule.h"
 #include "competition/swiss/fairness/SwissFairnessAnalyzer.h"
 #include "engine/reader/TournamentReader.h"
 #include "engine/store/NotFoundError.h"
@@ -140,7 +140,7 @@ TEST_F(SwissFairnessAnalyzerTest, TheGraphJoinsThePairsThatNeverMetRatedByTheirD
 
 TEST_F(SwissFairnessAnalyzerTest, GreenEdgesAreThePairsOfTheNextDraw) {
     const standings::GroupStandingsInput input = standings::readGroupStandingsInput(reader, GroupId("g1"));
-    const swiss::StoredSchedule stored = swiss::storedSchedule(input.rounds);
+    const StoredSchedule stored = storedSchedule(input.rounds);
     const std::vector<EntryId> entries{EntryId("p1"), EntryId("p2"), EntryId("p3"), EntryId("p4"), EntryId("p5")};
     PairTexts next;
     for (const ModeMatch& match : swiss::calculateSwissSystem(entries, stored.rounds, stored.winners,

@@ -3,7 +3,7 @@
 #include "competition/modes/Schedule.h"
 #include "competition/standings/GroupRounds.h"
 
-namespace qor::swiss {
+namespace qor {
 
 // A group's stored rounds as a mode sees them: the sides of each match and its winner.
 struct StoredSchedule {
@@ -13,4 +13,4 @@ struct StoredSchedule {
 
 StoredSchedule storedSchedule(const standings::GroupRounds& rounds);
 
-}  // namespace qor::swiss
+}  // namespace qor

@@ -1,6 +1,6 @@
-#include "competition/swiss/fairness/StoredSchedule.h"
+#include "competition/modes/StoredSchedule.h"
 
-namespace qor::swiss {
+namespace qor {
 
 StoredSchedule storedSchedule(const standings::GroupRounds& rounds) {
     StoredSchedule schedule;
@@ -15,4 +15,4 @@ StoredSchedule storedSchedule(const standings::GroupRounds& rounds) {
     return schedule;
 }
 
-}  // namespace qor::swiss
+}  // namespace qor
