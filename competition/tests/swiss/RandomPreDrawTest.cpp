@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "competition/modes/SwissMode.h"
-#include "competition/swiss/MaximumMatching.h"
 #include "competition/swiss/RoundHistory.h"
 #include "competition/swiss/SwissPreDraw.h"
+#include "competition/tests/swiss/RematchFreeRound.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/SequenceRandomSource.h"
 
@@ -17,24 +17,7 @@ namespace {
 
 constexpr int kMostRunningMatches = 4;
 
-// Whether the entries can all be placed, one resting when odd, without a
-// rematch; decided exactly, independent of the pairing search.
-bool rematchFreeRoundExists(const std::vector<EntryId>& entries, const RoundHistory& history) {
-    const int count = static_cast<int>(entries.size());
-    const bool odd = count % 2 == 1;
-    std::vector<std::vector<int>> adjacency(static_cast<std::size_t>(count + (odd ? 1 : 0)));
-    for (int a = 0; a < count; ++a) {
-        for (int b = 0; b < count; ++b) {
-            if (a != b && !history.metBefore(entries[a], entries[b])) adjacency[a].push_back(b);
-        }
-        if (odd) {
-            adjacency[a].push_back(count);
-            adjacency[count].push_back(a);
-        }
-    }
-    const std::vector<int> mates = maximumMatching(adjacency);
-    return std::count(mates.begin(), mates.end(), -1) == 0;
-}
+using testing::rematchFreeRoundExists;
 
 // A group that draws ahead whenever it can while results come in one by one.
 class PreDrawingGroup {

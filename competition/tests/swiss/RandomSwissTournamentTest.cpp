@@ -9,35 +9,15 @@
 #include <vector>
 
 #include "competition/modes/SwissMode.h"
-#include "competition/swiss/MaximumMatching.h"
 #include "competition/swiss/RoundHistory.h"
+#include "competition/tests/swiss/RematchFreeRound.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/SequenceRandomSource.h"
 
 namespace qor::swiss {
 namespace {
 
-// Whether a round without rematches exists in which, for an odd field, one of
-// `byeTakers` rests; decided exactly, independent of the search.
-bool rematchFreeRoundExists(const std::vector<EntryId>& entries, const RoundHistory& history,
-                            const std::vector<int>& byeTakers) {
-    const int count = static_cast<int>(entries.size());
-    const bool odd = count % 2 == 1;
-    std::vector<std::vector<int>> adjacency(static_cast<std::size_t>(count + (odd ? 1 : 0)));
-    for (int a = 0; a < count; ++a) {
-        for (int b = 0; b < count; ++b) {
-            if (a != b && !history.metBefore(entries[a], entries[b])) adjacency[a].push_back(b);
-        }
-    }
-    if (odd) {
-        for (const int taker : byeTakers) {
-            adjacency[count].push_back(taker);
-            adjacency[taker].push_back(count);
-        }
-    }
-    const std::vector<int> mates = maximumMatching(adjacency);
-    return std::count(mates.begin(), mates.end(), -1) == 0;
-}
+using testing::rematchFreeRoundExists;
 
 class RandomTournament {
 public:
