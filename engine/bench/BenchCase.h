@@ -16,8 +16,14 @@ struct BenchCase {
     // Named figures of the last run, such as search steps, printed beside the time.
     using Figures = std::vector<std::pair<std::string, double>>;
 
+    using Prepare = std::function<std::function<void()>()>;
+
+    BenchCase(std::string caseName, Prepare prepareBody, std::shared_ptr<const Figures> caseFigures = nullptr,
+              int caseRuns = 0)
+        : name(std::move(caseName)), prepare(std::move(prepareBody)), figures(std::move(caseFigures)), runs(caseRuns) {}
+
     std::string name;
-    std::function<std::function<void()>()> prepare;
+    Prepare prepare;
     // Filled by the body when the case reports more than its time.
     std::shared_ptr<const Figures> figures;
     // How often the timing driver runs the case; 0 leaves it to the driver (for slow cases).
