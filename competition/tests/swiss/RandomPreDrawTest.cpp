@@ -117,14 +117,8 @@ private:
         return false;
     }
 
-    // By match points, the entry order breaking ties.
     std::vector<EntryId> standingsOrder() const {
-        const RoundHistory history(entries_, rounds_, winners_);
-        std::vector<EntryId> order = entries_;
-        std::stable_sort(order.begin(), order.end(), [&history](const EntryId& a, const EntryId& b) {
-            return history.pointsOf(a) > history.pointsOf(b);
-        });
-        return order;
+        return testing::pointsOrder(entries_, RoundHistory(entries_, rounds_, winners_));
     }
 
     std::mt19937 results_;

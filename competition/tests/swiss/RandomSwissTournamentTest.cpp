@@ -78,14 +78,8 @@ private:
             << byes.front().str() << " rests again";
     }
 
-    // By match points, the entry order breaking ties, as standings would.
     std::vector<EntryId> standingsOrder() const {
-        const RoundHistory history(entries_, rounds_, winners_);
-        std::vector<EntryId> order = entries_;
-        std::stable_sort(order.begin(), order.end(), [&history](const EntryId& a, const EntryId& b) {
-            return history.pointsOf(a) > history.pointsOf(b);
-        });
-        return order;
+        return testing::pointsOrder(entries_, RoundHistory(entries_, rounds_, winners_));
     }
 
     std::mt19937 results_;

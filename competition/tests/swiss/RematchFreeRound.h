@@ -40,4 +40,13 @@ inline bool rematchFreeRoundExists(const std::vector<EntryId>& entries, const Ro
     return rematchFreeRoundExists(entries, history, everyone);
 }
 
+// The entries by match points, their own order breaking ties, as standings would.
+inline std::vector<EntryId> pointsOrder(const std::vector<EntryId>& entries, const RoundHistory& history) {
+    std::vector<EntryId> order = entries;
+    std::stable_sort(order.begin(), order.end(), [&history](const EntryId& a, const EntryId& b) {
+        return history.pointsOf(a) > history.pointsOf(b);
+    });
+    return order;
+}
+
 }  // namespace qor::swiss::testing
