@@ -25,11 +25,13 @@ PersistenceOptions persistenceOptions(const Json& options, const Clock& clock) {
     requireRecord(options, FieldPath("PersistenceOptions", "options"));
     const FieldReader reader(options, "PersistenceOptions");
     result.manualMode = reader.getOptional<bool>("manualMode").value_or(false);
-    if (const auto number = reader.getOptional<Json>("transactionNumber"))
-        result.transactionNumber = Argument<std::int64_t>::read(*number, FieldPath("PersistenceOptions", "transactionNumber"));
-    if (const auto timestamp = reader.getOptional<Json>("transactionTimestamp"))
-        result.transactionTimestamp =
-            Argument<std::int64_t>::read(*timestamp, FieldPath("PersistenceOptions", "transactionTimestamp"));
+    const auto wholeNumber = [&options](const char* key, std::int64_t& member) {
+        const auto found = options.find(key);
+        if (found != options.end() && !found->is_null())
+            member = Argument<std::int64_t>::read(*found, FieldPath("PersistenceOptions", key));
+    };
+    wholeNumber("transactionNumber", result.transactionNumber);
+    wholeNumber("transactionTimestamp", result.transactionTimestamp);
     result.internalId = reader.getOptional<std::string>("internalId");
     return result;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "competition/helpers/SideKeys.h"
+#include "competition/standings/StandingsColumns.h"
 #include "engine/errors/ErrorMessage.h"
 #include "engine/hash/HashUtil.h"
 #include "engine/ids/Ids.h"
@@ -59,6 +60,17 @@ const CallTable<PageServices>& helperCalls() {
              const auto options = arg<ChainValidationOptions>(arguments, 1, "validateTransactionChain");
              const TransactionChainValidation validation = validateTransactionChain(transactions, options);
              return Json{{"validation", validation.toJson()}, {"transactions", toStreamJson(transactions)}};
+         })},
+        // A new stage's options: the given ones over the engine's defaults.
+        {"completeStageOptions", custom<PageServices>([](PageServices&, const Json& arguments) {
+             Json options = StageOptions::defaults().toJson();
+             options.update(arg<Json>(arguments, 0, "completeStageOptions"));
+             return StageOptions::fromJson(options).toJson();
+         })},
+        {"getAvailableColumns", custom<PageServices>([](PageServices&, const Json& arguments) {
+             const auto mode = arg<std::string>(arguments, 0, "getAvailableColumns");
+             const StageOptions options = StageOptions::fromJson(arg<Json>(arguments, 1, "getAvailableColumns"));
+             return getAvailableColumns(mode, options);
          })},
         {"toDisplayName", custom<PageServices>([](PageServices&, const Json& arguments) {
              return LoggerFactory::toDisplayName(arg<std::string>(arguments, 0, "toDisplayName"));

@@ -8,6 +8,7 @@
 
 #include "engine/binding/HelperCalls.h"
 #include "engine/json/JsonText.h"
+#include "engine/records/RecordFormatError.h"
 #include "engine/testing/FakeScheduler.h"
 #include "engine/testing/SequenceRandomSource.h"
 
@@ -127,6 +128,23 @@ TEST(EngineSessionTest, StreamsTellEachAnswerUntilUnsubscribedOrClosed) {
     EXPECT_EQ(told.size(), afterClose);
 }
 
+TEST(EngineSessionTest, PersistenceOptionsContinueTheGivenLog) {
+    testing::FakeScheduler scheduler;
+    testing::SequenceRandomSource random{{1}};
+    ResourceLock lock{scheduler};
+    const PageServices page{scheduler, random, lock};
+    EngineSession continued(page, TournamentId("t1"), true,
+                            Json{{"transactionNumber", 4}, {"transactionTimestamp", 1700000000000}, {"internalId", "x"}},
+                            scheduler);
+    Json number;
+    continued.persistence("getCurrentTransactionNumber", Json::array(),
+                          [&number](const std::string& text) { number = parseJson(text); });
+    EXPECT_EQ(number, (Json{{"ok", true}, {"value", 4}}));
+
+    EXPECT_THROW(EngineSession(page, TournamentId("t1"), true, Json{{"transactionNumber", "4"}}, scheduler),
+                 RecordFormatError);
+}
+
 TEST(EngineSessionTest, HelpersAnswerThroughThePageServices) {
     testing::FakeScheduler scheduler;
     testing::SequenceRandomSource random{{0, 1, 2}};
@@ -144,6 +162,14 @@ TEST(EngineSessionTest, HelpersAnswerThroughThePageServices) {
               (Json{{"firstName", "Ann"}, {"lastName", "Smith"}}));
     EXPECT_EQ(call("entryKey", Json::array({Json::array({"b", "a"})}))["value"], "a_b");
     EXPECT_EQ(call("hashString", Json::array({"abc"}))["value"], "a9993e364706816aba3e25717850c26c9cd0d89d");
+
+    const Json options = call("completeStageOptions", Json::array({{{"numRoundsPlanned", 7}}}))["value"];
+    EXPECT_EQ(options["numRoundsPlanned"], 7);
+    for (const auto& member : StageOptions::defaults().toJson().items()) EXPECT_TRUE(options.contains(member.key()));
+    const Json columns = call("getAvailableColumns", Json::array({"swiss", options}))["value"];
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns[0]["visible"], true);
+    EXPECT_EQ(call("getAvailableColumns", Json::array({"swiss", 3}))["ok"], false);
 
     const Json chain = call("validateTransactionChain", Json::array({Json::array(), nullptr}));
     EXPECT_EQ(chain["value"]["validation"]["isValid"], true);
