@@ -165,7 +165,8 @@ TEST(EngineSessionTest, HelpersAnswerThroughThePageServices) {
 
     const Json options = call("completeStageOptions", Json::array({{{"numRoundsPlanned", 7}}}))["value"];
     EXPECT_EQ(options["numRoundsPlanned"], 7);
-    for (const auto& member : StageOptions::defaults().toJson().items()) EXPECT_TRUE(options.contains(member.key()));
+    const Json defaults = StageOptions::defaults().toJson();
+    for (const auto& member : defaults.items()) EXPECT_TRUE(options.contains(member.key())) << member.key();
     const Json columns = call("getAvailableColumns", Json::array({"swiss", options}))["value"];
     ASSERT_FALSE(columns.empty());
     EXPECT_EQ(columns[0]["visible"], true);
