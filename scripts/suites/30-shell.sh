@@ -5,7 +5,8 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 echo "== shell (windows under Xvfb)"
 if ! { qor_configure_native Debug &&
-  cmake --build "$QOR_BUILD/native" -j "$QOR_JOBS" --target qor_main_app_desktop_test qor_main_app_desktop_no_sport; }; then
+  cmake --build "$QOR_BUILD/native" -j "$QOR_JOBS" --target qor_main_app_desktop_test qor_main_app_desktop_no_sport \
+    qor_main_app_desktop_web_test qor_sign_for_tests; }; then
   qor_record shell 0 1
   exit 1
 fi

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 echo "== web (unit)"
 qor_web_env
 qor_web_lock
-if ! qor_npm_install "$QOR_WEB"; then
+if ! { qor_npm_install "$QOR_WEB" && bash "$QOR_ROOT/scripts/build-engine-module.sh"; }; then
   qor_record web-unit 0 1
   exit 1
 fi

@@ -205,9 +205,10 @@ def standalone_tests(build):
 def extra_tests(build):
     try:
         import update_tests
+        import web_app_tests
     except ImportError:
         return []
-    return update_tests.tests(build)
+    return update_tests.tests(build) + web_app_tests.tests(build)
 
 
 class Build:
@@ -215,6 +216,7 @@ class Build:
         self.folder = folder
         self.test_program = os.path.join(folder, "shell", "qor_main_app_desktop_test")
         self.no_sport_program = os.path.join(folder, "shell", "qor_main_app_desktop_no_sport")
+        self.web_test_program = os.path.join(folder, "shell", "qor_main_app_desktop_web_test")
 
 
 def main():

@@ -53,10 +53,12 @@ class ReleaseServer:
     def __init__(self, cert, key):
         self.release = {}
         self.archive = b""
+        self.requests = []
         owner = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                owner.requests.append(self.path)
                 if self.path == "/production/table_soccer/latest.json":
                     body, kind = json.dumps(owner.release).encode(), "application/json"
                 elif self.path == "/update.tar.gz":

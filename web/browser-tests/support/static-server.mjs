@@ -14,6 +14,7 @@ const mediaTypes = {
   '.txt': 'text/plain',
   '.webmanifest': 'application/manifest+json',
   '.woff2': 'font/woff2',
+  '.xml': 'application/xml',
 };
 
 // Like the shell, every path that names no file gets the host page, so routes load the application.
@@ -28,8 +29,9 @@ async function fileFor(root, urlPath) {
   return join(root, 'index.html');
 }
 
-// Serves a web build folder on 127.0.0.1 on a free port; resolves to its address and a close function.
-export async function serveFolder(folder) {
+// Serves a web build folder on 127.0.0.1, on a free port unless one is given; resolves to its address and a close
+// function.
+export async function serveFolder(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     try {
@@ -44,11 +46,10 @@ export async function serveFolder(folder) {
   });
   await new Promise((resolveListen, rejectListen) => {
     server.once('error', rejectListen);
-    server.listen(0, '127.0.0.1', resolveListen);
+    server.listen(port, '127.0.0.1', resolveListen);
   });
-  const { port } = server.address();
   return {
-    url: `http://127.0.0.1:${port}/`,
+    url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise((resolveClose) => server.close(resolveClose)),
   };
 }
