@@ -1,27 +1,13 @@
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/chromium.mjs';
-import { serveFolder } from './support/static-server.mjs';
+import { useServedBuild } from './support/served-build.mjs';
 
-const webBuild = process.env.QOR_WEB_DIST;
 
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(webBuild, 'QOR_WEB_DIST names the web build folder to serve');
-  server = await serveFolder(webBuild);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = useServedBuild();
 
 test('the application starts in its root element without console errors', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') {
@@ -30,7 +16,7 @@ test('the application starts in its root element without console errors', async 
   });
   page.on('pageerror', (error) => errors.push(error.message));
 
-  const response = await page.goto(server.url);
+  const response = await page.goto(served.server.url);
   assert.equal(response?.status(), 200);
   // The outlet exists only once the root component has rendered, not in the host page itself.
   await page.locator('app-root > router-outlet').waitFor({ state: 'attached', timeout: 15_000 });

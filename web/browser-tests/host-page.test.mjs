@@ -2,31 +2,19 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, test } from 'node:test';
 
-import { launchChromium } from './support/chromium.mjs';
+import { useServedBuild, webBuild } from './support/served-build.mjs';
 import { serveFolder } from './support/static-server.mjs';
 
-const webBuild = process.env.QOR_WEB_DIST;
 const BUILD_CONFIG = 'shared-assets/9/app-configurations/table_soccer/qor-app-config.json';
 const FALLBACK_CONFIG = 'shared-assets/0/app-configurations/table_soccer/qor-app-config.json';
 const FAVICON_FOLDER = '/shared-assets/9/app-configurations/table_soccer/img/favicon';
 
-let server;
-let browser;
+const served = useServedBuild();
 const copies = [];
 
-before(async () => {
-  assert.ok(webBuild, 'QOR_WEB_DIST names the web build folder to serve');
-  server = await serveFolder(webBuild);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  await Promise.all(copies.map((copy) => copy.close()));
-});
+after(() => Promise.all(copies.map((copy) => copy.close())));
 
 // A copy of the build without the given files, served on its own origin (so no service worker of another test
 // answers for it); the server answers the missing files with the host page, as the shell does.
@@ -70,9 +58,9 @@ function recordSplashLogo() {
 }
 
 test('the host page takes the title and icons of the sport, and every icon it names is served', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   await page.addInitScript(recordSplashLogo);
-  await page.goto(server.url);
+  await page.goto(served.server.url);
   await applicationStarted(page);
 
   const head = { ...(await headElements(page)), splashLogo: await page.evaluate(() => window.splashLogoSeen) };
@@ -98,16 +86,16 @@ test('the host page takes the title and icons of the sport, and every icon it na
   assert.equal(head.splashLogo.alt, 'Brackora 3');
   assert.equal(head.splashLogo.src, '/shared-assets/9/app-configurations/table_soccer/img/logo-large-dark.svg');
 
-  const served = await page.evaluate(async (paths) => {
+  const mediaTypes = await page.evaluate(async (paths) => {
     const responses = await Promise.all(paths.map((path) => fetch(path)));
     return responses.map((response) => response.headers.get('content-type'));
   }, [head.favicon.href, head.appleTouchIcon.href, head.maskIcon.href, head.splashLogo.src, 'manifest.webmanifest']);
-  assert.deepEqual(served, ['image/png', 'image/png', 'image/svg+xml', 'image/svg+xml', 'application/manifest+json']);
+  assert.deepEqual(mediaTypes, ['image/png', 'image/png', 'image/svg+xml', 'image/svg+xml', 'application/manifest+json']);
   await page.close();
 });
 
 test('the pre-flight falls back to folder "0" when the build folder file is missing', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   const requested = [];
   page.on('request', (request) => {
     if (request.url().endsWith('qor-app-config.json')) {
@@ -130,7 +118,7 @@ test('the pre-flight falls back to folder "0" when the build folder file is miss
 });
 
 test('without any configuration the start screen stays and says that it could not be loaded', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   const copy = await serveBuildWithout(BUILD_CONFIG, FALLBACK_CONFIG);
   await page.goto(copy.url);
 
@@ -144,11 +132,11 @@ test('without any configuration the start screen stays and says that it could no
 });
 
 test('the sport the desktop global names decides the configuration', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   await page.addInitScript(() => {
     window.__QOR_DESKTOP__ = Object.freeze({ sport: 'petanque', updates: false });
   });
-  await page.goto(server.url);
+  await page.goto(served.server.url);
   await page.waitForFunction(() => document.title !== 'Vantorel', null, { timeout: 15_000 });
 
   const head = await headElements(page);

@@ -1,10 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/chromium.mjs';
-import { serveFolder } from './support/static-server.mjs';
+import { useServedBuild } from './support/served-build.mjs';
 
-const webBuild = process.env.QOR_WEB_DIST;
 
 // The namespace files in merge order, then the sport's override (table soccer has none: the host page answers).
 const germanResources = [
@@ -21,22 +19,10 @@ const germanResources = [
   'shared/sport-overrides/table_soccer',
 ].map((folder) => `/i18n/${folder}/de.json?v=9`);
 
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(webBuild, 'QOR_WEB_DIST names the web build folder to serve');
-  server = await serveFolder(webBuild);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = useServedBuild();
 
 test('a stored German choice loads the German resources in merge order', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   await page.addInitScript(() => localStorage.setItem('qor-language', 'de'));
   const requested = [];
   page.on('request', (request) => {
@@ -49,7 +35,7 @@ test('a stored German choice loads the German resources in merge order', async (
     page.waitForResponse((response) => response.url().endsWith(resource), { timeout: 15_000 }),
   );
 
-  await page.goto(server.url);
+  await page.goto(served.server.url);
   await Promise.all(german);
 
   assert.deepEqual(
