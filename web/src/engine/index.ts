@@ -15,7 +15,7 @@ export { LOG_LEVEL_NAMES, type LogLevelName } from './logging/log-level';
 export type { LogMeta, LogRecord, LogTransport } from './logging/log-record';
 export { Logger } from './logging/logger';
 export { LoggerFactory } from './logging/logger-factory';
-export type { PersistenceOptions } from './persistence-options';
+export type { PersistenceOptions, TimestampGenerator } from './persistence-options';
 export { PersistenceService } from './persistence-service';
 export type * from './reader-options';
 export type * from './records/competition';

@@ -31,7 +31,7 @@ describe('PersistenceService', () => {
 
     it('stamps transactions with the clock it was given, asked at every use', async () => {
         let now = 1_700_000_000_000;
-        const persistence = open(true, { timestampGenerator: () => now });
+        const persistence = open(true, { timestampGenerator: { now: () => now } });
         const manager = new TournamentManager(tournamentId, persistence);
         await manager.createTournament('table_soccer');
         await settle();

@@ -28,7 +28,8 @@ export class PersistenceService {
         readonly database: TournamentDatabase,
         options: PersistenceOptions = {},
     ) {
-        const now = options.timestampGenerator ?? (() => Date.now());
+        const clock = options.timestampGenerator;
+        const now = clock ? () => clock.now() : () => Date.now();
         this.session = database.open(
             (streamsEnabled) =>
                 new EngineSession(
