@@ -13,7 +13,7 @@ namespace qor {
 namespace {
 
 // Counts for which the search found no table in its time; a draw for them fails.
-const std::set<int> kCountsWithoutTable{32, 33, 44, 45, 48, 52, 57, 60, 68, 69, 72, 76, 77, 80, 81, 84, 88, 92, 93, 96};
+const std::set<int> kCountsWithoutTable{44, 45, 52, 57, 60, 68, 69, 72, 77, 80, 81, 84, 92, 93, 96};
 
 std::set<int> countsWithTable() {
     std::set<int> counts;
