@@ -54,20 +54,25 @@ void EngineSession::requireOpen() const {
     if (closed_) throw SessionClosedError();
 }
 
+bool EngineSession::refusedWhenClosed(const Done& done) const {
+    if (closed_) done(failureText(std::make_exception_ptr(SessionClosedError())));
+    return closed_;
+}
+
 void EngineSession::persistence(const std::string& name, const Json& arguments, const Done& done) {
-    if (closed_) return done(failureText(std::make_exception_ptr(SessionClosedError())));
+    if (refusedWhenClosed(done)) return;
     runCall(persistenceCalls(), persistence_, name, arguments, done);
 }
 
 void EngineSession::reader(const std::string& name, const Json& arguments, const Done& done) {
-    if (closed_) return done(failureText(std::make_exception_ptr(SessionClosedError())));
+    if (refusedWhenClosed(done)) return;
     const TournamentReader& reader = persistence_.reader;
     runCall(readerCalls(), reader, name, arguments, done);
 }
 
 void EngineSession::manager(const std::string& tournamentId, const std::string& name, const Json& arguments,
                             const Done& done) {
-    if (closed_) return done(failureText(std::make_exception_ptr(SessionClosedError())));
+    if (refusedWhenClosed(done)) return;
     auto& manager = managers_[tournamentId];
     if (!manager)
         manager = std::make_unique<TournamentManager>(TournamentId(tournamentId), persistence_, page_.lock, page_.random);
@@ -81,7 +86,7 @@ TournamentStatisticsService& EngineSession::statisticsService() {
 }
 
 void EngineSession::statistics(const std::string& name, const Json& arguments, const Done& done) {
-    if (closed_) return done(failureText(std::make_exception_ptr(SessionClosedError())));
+    if (refusedWhenClosed(done)) return;
     static const CallTable<TournamentStatisticsService> calls{
         {"updateStatistics",
          method<TournamentStatisticsService>("updateStatistics", &TournamentStatisticsService::updateStatistics)},

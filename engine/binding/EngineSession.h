@@ -45,6 +45,8 @@ public:
 
 private:
     void requireOpen() const;
+    // Tells done that the session is closed; true when it was.
+    bool refusedWhenClosed(const Done& done) const;
     TournamentStatisticsService& statisticsService();
 
     const PageServices page_;
