@@ -2,9 +2,10 @@
 # WebAssembly build.
 
 if(EMSCRIPTEN)
-  # Without -fexceptions an exception thrown in WebAssembly is never caught.
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # Without an exception flag an exception thrown in WebAssembly is never caught.
+  set(QOR_WASM_EXCEPTIONS "-fexceptions" CACHE STRING "How WebAssembly code throws and catches")
+  add_compile_options(${QOR_WASM_EXCEPTIONS})
+  add_link_options(${QOR_WASM_EXCEPTIONS})
 endif()
 
 # nlohmann/json: find_package fails under the emscripten toolchain, so the
@@ -29,6 +30,7 @@ include(GoogleTest)
 function(qor_add_test_executable target)
   add_executable(${target} ${ARGN})
   qor_set_warnings(${target})
+  qor_precompile_headers(${target} <gtest/gtest.h>)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)

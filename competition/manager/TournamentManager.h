@@ -112,8 +112,9 @@ public:
     Promise<void> removePreRegistration(const EntryId& entryId, const DisciplineId& disciplineId);
     Promise<void> removeEntryFromTournament(const EntryId& entryId);
     Promise<void> removeAllPreRegistrationsForEntry(const EntryId& entryId);
+    // Without a group the entries stay in the stage as substitutes.
     Promise<void> assignEntriesToGroup(const std::vector<EntryId>& entryIds, const StageId& stageId,
-                                       const GroupId& groupId);
+                                       const std::optional<GroupId>& groupId);
     Promise<void> markDisciplinesAsPaid(const EntryId& entryId, const std::vector<PaymentFlag>& payments);
     // Removes an entry no assignment, pre-registration or team holds any more; true when removed.
     bool removeIfOrphaned(const EntryId& entryId);

@@ -157,7 +157,7 @@ Promise<void> TournamentManager::removeAllPreRegistrationsForEntry(const EntryId
 }
 
 Promise<void> TournamentManager::assignEntriesToGroup(const std::vector<EntryId>& entryIds, const StageId& stageId,
-                                                      const GroupId& groupId) {
+                                                      const std::optional<GroupId>& groupId) {
     return run("ASSIGN_ENTRIES_TO_GROUP", false, [this, entryIds, stageId, groupId] {
         if (!entryIds.empty()) persistence_.writer.updateEntryAssignments(entryIds, stageId, groupId, false);
     });

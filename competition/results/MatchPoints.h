@@ -14,4 +14,8 @@ namespace qor {
 // None without encounters.
 std::optional<std::array<int, 2>> matchPoints(const std::vector<EncounterResult>& encounters);
 
+// The two numbers a result shows: the match points, except that a single
+// set's unreadable score stays missing instead of counting as 0.
+std::optional<std::array<std::optional<int>, 2>> shownMatchPoints(const std::vector<EncounterResult>& encounters);
+
 }  // namespace qor

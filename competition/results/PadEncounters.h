@@ -7,8 +7,9 @@
 
 namespace qor {
 
-// Every encounter filled up with empty sets to its configuration's numSets,
-// so that each set has its input; encounters without a configuration stay as they are.
+// One encounter per match configuration at least, each filled up with empty
+// sets to its configuration's numSets, so that each set has its input;
+// encounters without a configuration stay as they are.
 std::vector<EncounterResult> padEncounters(std::vector<EncounterResult> encounters, const StageOptions& options);
 
 }  // namespace qor

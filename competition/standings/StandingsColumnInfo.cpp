@@ -1,5 +1,7 @@
 #include "competition/standings/StandingsColumnInfo.h"
 
+#include "engine/records/JsonFields.h"
+
 namespace qor {
 namespace {
 
@@ -13,6 +15,16 @@ Json StandingsColumnInfo::toJson() const {
     return {
         {"_id", id},   {"renderer", toString(renderer)}, {"reversed", reversed}, {"sort", sort}, {"visible", visible},
         {"main", main}};
+}
+
+StandingsColumnInfo StandingsColumnInfo::fromJson(const Json& json) {
+    const FieldReader reader(json, "StandingsColumnInfo");
+    return StandingsColumnInfo{.id = reader.get<std::string>("_id"),
+                               .renderer = reader.get<ColumnRenderer>("renderer"),
+                               .reversed = reader.get<bool>("reversed"),
+                               .sort = reader.get<bool>("sort"),
+                               .visible = reader.get<bool>("visible"),
+                               .main = reader.getOptional<bool>("main").value_or(false)};
 }
 
 const std::vector<StandingsColumnInfo>& standingsColumnCatalogue() {

@@ -38,6 +38,8 @@ struct StandingsColumnInfo {
 
     // `_id`, `renderer`, `reversed`, `sort`, `visible`, `main`.
     Json toJson() const;
+    // The same members back; `main` may be left out.
+    static StandingsColumnInfo fromJson(const Json& json);
 
     friend bool operator==(const StandingsColumnInfo&, const StandingsColumnInfo&) = default;
 };

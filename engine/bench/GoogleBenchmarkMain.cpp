@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/bench/BenchCase.h"
+#include "engine/log/LoggerFactory.h"
 
 int main(int argc, char** argv) {
+    // Info lines would time the console, not the engine.
+    qor::LoggerFactory::setLogLevel("warn");
     for (const auto& benchCase : qor::bench::engineBenchCases()) {
         benchmark::RegisterBenchmark(benchCase.name.c_str(), [benchCase](benchmark::State& state) {
             auto body = benchCase.prepare();

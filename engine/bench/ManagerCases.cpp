@@ -41,32 +41,56 @@ struct SwissRun {
     bool preDraw;
 };
 
+PersistenceOptions onTheFakeClock(testing::FakeScheduler& scheduler) {
+    PersistenceOptions options;
+    options.timestampGenerator = &scheduler;
+    return options;
+}
+
+// A fresh tournament of its own, run through the manager on a fake clock.
+struct ManagerBed {
+    template <class T>
+    T await(const Promise<T>& promise) {
+        return testing::await(scheduler, promise);
+    }
+
+    testing::FakeScheduler scheduler;
+    CountingRandom random;
+    TournamentDatabase database{kTournament, true};
+    ResourceLock lock{scheduler};
+    StandingsServiceRecalculation standings{scheduler};
+    PersistenceService persistence{database, onTheFakeClock(scheduler), scheduler, random, lock, standings};
+    TournamentManager manager{kTournament, persistence, lock, random};
+};
+
+std::vector<Entry> players(int count) {
+    std::vector<Entry> entries;
+    for (int number = 0; number < count; ++number)
+        entries.push_back(testing::playerEntry("qor:p" + std::to_string(number)));
+    return entries;
+}
+
+Discipline addSwissDiscipline(ManagerBed& bed, const StageOptions& stageOptions) {
+    return bed.await(bed.manager.addDisciplineWithStage("Singles", "S", "Swiss", EntryType::Single, "swiss",
+                                                        stageOptions.toJson(), StandingsConfig{}.toJson()));
+}
+
 // A whole Swiss tournament run through the manager: every result entered on
 // its court through saveMatchResult, the courts refilled after each (drawing
 // ahead with pre-draw on). Gives the milliseconds of each saveMatchResult.
 std::vector<double> playSwissTournament(const SwissRun& run) {
-    testing::FakeScheduler scheduler;
-    CountingRandom random;
-    TournamentDatabase database{kTournament, true};
-    ResourceLock lock(scheduler);
-    StandingsServiceRecalculation standings(scheduler);
-    PersistenceOptions options;
-    options.timestampGenerator = &scheduler;
-    PersistenceService persistence(database, options, scheduler, random, lock, standings);
-    TournamentManager manager(kTournament, persistence, lock, random);
-    const auto await = [&scheduler](const auto& promise) { return testing::await(scheduler, promise); };
+    ManagerBed bed;
+    TournamentManager& manager = bed.manager;
+    PersistenceService& persistence = bed.persistence;
+    const auto await = [&bed](const auto& promise) { return bed.await(promise); };
 
     await(manager.createTournament("table_soccer"));
     StageOptions stageOptions = StageOptions::defaults();
     stageOptions.preDrawMatches = run.preDraw;
     stageOptions.numRoundsPlanned = run.rounds;
-    const Discipline discipline = await(manager.addDisciplineWithStage(
-        "Singles", "S", "Swiss", EntryType::Single, "swiss", stageOptions.toJson(), StandingsConfig{}.toJson()));
+    const Discipline discipline = addSwissDiscipline(bed, stageOptions);
     await(manager.prepareForCheckIn(run.courts));
-    std::vector<Entry> entries;
-    for (int number = 0; number < run.entries; ++number)
-        entries.push_back(testing::playerEntry("qor:p" + std::to_string(number)));
-    await(manager.addEntriesToDiscipline(entries, discipline.id));
+    await(manager.addEntriesToDiscipline(players(run.entries), discipline.id));
     const StageId stage = persistence.reader.stagesByDiscipline(discipline.id).front().id;
     await(manager.startStages({stage}, {.skipGroupCreation = true}));
     std::vector<double> milliseconds;
@@ -105,11 +129,42 @@ BenchCase tournamentCase(const std::string& name, SwissRun run) {
             figures, 3};
 }
 
+// One addEntriesToDiscipline of the whole field into a fresh discipline; the
+// figures are that call alone, without making the tournament, over every run
+// so far (on a busy machine the fastest run shows the cost best).
+BenchCase appendCase(int count) {
+    auto figures = std::make_shared<BenchCase::Figures>();
+    return {"manager: add " + std::to_string(count) + " entries to a discipline",
+            [count, figures] {
+                auto samples = std::make_shared<std::vector<double>>();
+                return [entries = players(count), figures, samples] {
+                    ManagerBed bed;
+                    bed.await(bed.manager.createTournament("table_soccer"));
+                    const Discipline discipline = addSwissDiscipline(bed, StageOptions::defaults());
+                    bed.await(bed.manager.prepareForCheckIn(1));  // entries join from check-in on
+                    const auto start = std::chrono::steady_clock::now();
+                    bed.await(bed.manager.addEntriesToDiscipline(entries, discipline.id));
+                    const auto end = std::chrono::steady_clock::now();
+                    samples->push_back(std::chrono::duration<double, std::milli>(end - start).count());
+                    std::vector<double> sorted = *samples;
+                    std::sort(sorted.begin(), sorted.end());
+                    figures->clear();
+                    figures->emplace_back("fastestAddEntriesMs", sorted.front());
+                    figures->emplace_back("medianAddEntriesMs", sorted[sorted.size() / 2]);
+                    figures->emplace_back("worstAddEntriesMs", sorted.back());
+                };
+            },
+            figures, 9};
+}
+
 }  // namespace
 
 std::vector<BenchCase> managerBenchCases() {
-    return {tournamentCase("manager: swiss 128 entries, 7 rounds, 16 courts", {128, 7, 16, false}),
-            tournamentCase("manager: swiss 200 entries, 30 courts, pre-draw, 5 rounds", {200, 5, 30, true})};
+    std::vector<BenchCase> cases{
+        tournamentCase("manager: swiss 128 entries, 7 rounds, 16 courts", {128, 7, 16, false}),
+        tournamentCase("manager: swiss 200 entries, 30 courts, pre-draw, 5 rounds", {200, 5, 30, true})};
+    for (const int count : {500, 1000, 2000, 4000, 8000}) cases.push_back(appendCase(count));
+    return cases;
 }
 
 }  // namespace qor::bench

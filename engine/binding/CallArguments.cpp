@@ -139,6 +139,22 @@ StageStartOptions Argument<StageStartOptions>::read(const Json& value, const Fie
     return options;
 }
 
+SeedRequest Argument<SeedRequest>::read(const Json& value, const FieldPath& path) {
+    requireRecord(value, path);
+    SeedRequest request;
+    const OptionReader reader(value, path);
+    reader.read("mode", request.mode);
+    reader.read("name", request.name);
+    reader.read("fromPlace", request.fromPlace);
+    reader.read("toPlace", request.toPlace);
+    reader.read("createTeams", request.createTeams);
+    reader.read("teamSeedingMode", request.teamSeedingMode);
+    reader.read("entrySeedingMode", request.entrySeedingMode);
+    if (value.contains("source")) request.source = Argument<StageStandingsFilter>::read(value["source"], path);
+    if (value.contains("options") && !value["options"].is_null()) request.options = StageOptions::fromJson(value["options"]);
+    return request;
+}
+
 }  // namespace qor::binding
 
 namespace qor {

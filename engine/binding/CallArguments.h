@@ -7,6 +7,7 @@
 
 #include "competition/lifecycle/StageManager.h"
 #include "competition/seeding/GroupSeed.h"
+#include "competition/seeding/SeedRequest.h"
 #include "engine/json/Json.h"
 #include "engine/persistence/ReplayOptions.h"
 #include "engine/persistence/TransactionChain.h"
@@ -60,6 +61,7 @@ QOR_OPTIONS_ARGUMENT(StageStandingsFilter);
 QOR_OPTIONS_ARGUMENT(ReplayOptions);
 QOR_OPTIONS_ARGUMENT(ChainValidationOptions);
 QOR_OPTIONS_ARGUMENT(StageStartOptions);
+QOR_OPTIONS_ARGUMENT(SeedRequest);
 
 #undef QOR_OPTIONS_ARGUMENT
 

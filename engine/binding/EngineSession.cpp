@@ -5,6 +5,7 @@
 #include "engine/binding/ManagerCalls.h"
 #include "engine/binding/PersistenceCalls.h"
 #include "engine/binding/ReaderCalls.h"
+#include "engine/binding/SeedingCalls.h"
 #include "engine/binding/StreamCalls.h"
 #include "engine/json/JsonText.h"
 #include "engine/records/JsonFields.h"
@@ -92,6 +93,12 @@ void EngineSession::statistics(const std::string& name, const Json& arguments, c
          method<TournamentStatisticsService>("updateStatistics", &TournamentStatisticsService::updateStatistics)},
     };
     runCall(calls, statisticsService(), name, arguments, done);
+}
+
+void EngineSession::seeding(const std::string& name, const Json& arguments, const Done& done) {
+    if (refusedWhenClosed(done)) return;
+    SeedingSource source{persistence_.reader, page_.random};
+    runCall(seedingCalls(), source, name, arguments, done);
 }
 
 int EngineSession::subscribe(const std::string& name, const Json& arguments, const Done& listener) {

@@ -35,6 +35,8 @@ public:
     // The manager of the tournament id, made on first use.
     void manager(const std::string& tournamentId, const std::string& name, const Json& arguments, const Done& done);
     void statistics(const std::string& name, const Json& arguments, const Done& done);
+    // Questions of the seeding service about a source stage.
+    void seeding(const std::string& name, const Json& arguments, const Done& done);
 
     // A number for unsubscribe; a stream that cannot start tells the listener
     // its failure and gives 0.

@@ -1,6 +1,99 @@
 #include "engine/binding/ReaderCalls.h"
 
+#include <string>
+#include <utility>
+
+#include "competition/swiss/fairness/SwissFairnessAnalyzer.h"
+#include "engine/sportxml/SportXMLExporter.h"
+#include "engine/sportxml/SportXMLWriter.h"
+
 namespace qor::binding {
+
+namespace {
+
+// A text member of an argument's object; absent or null is empty.
+std::string textMember(const Json& object, const char* member, const std::string& where) {
+    const auto found = object.find(member);
+    if (found == object.end() || found->is_null()) return "";
+    if (!found->is_string()) throw CallError(where + "." + member + " must be a text");
+    return found->get<std::string>();
+}
+
+const Json& objectArgument(const Json& arguments, std::size_t index, const std::string& where) {
+    static const Json empty = Json::object();
+    if (index >= arguments.size() || arguments[index].is_null()) return empty;
+    if (!arguments[index].is_object()) throw CallError(where + " must be an object");
+    return arguments[index];
+}
+
+// The sport-XML files of the whole tournament: the player details by player id, the group names' texts by key.
+Json exportSportXML(const TournamentReader& reader, const Json& arguments) {
+    if (!arguments.is_array() || arguments.size() > 2)
+        throw CallError("exportSportXML: takes a list of at most 2 arguments");
+    SportPlayerDetailsMap players;
+    for (const auto& [id, details] : objectArgument(arguments, 0, "exportSportXML: arguments[0]").items()) {
+        const std::string where = "exportSportXML: arguments[0]." + id;
+        if (!details.is_object()) throw CallError(where + " must be an object");
+        players[id] = {textMember(details, "verein", where), textMember(details, "spielerpass", where)};
+    }
+    SportTranslations texts;
+    for (const auto& [key, text] : objectArgument(arguments, 1, "exportSportXML: arguments[1]").items()) {
+        if (!text.is_string()) throw CallError("exportSportXML: arguments[1]." + key + " must be a text");
+        texts[key] = text.get<std::string>();
+    }
+    Json files = Json::array();
+    for (SportModel& model : SportXMLExporter(reader, players, texts).convertAll(reader.tournamentId())) {
+        std::string disciplineName = model.disziplin.name.value_or("");
+        files.push_back({{"disciplineName", disciplineName}, {"xml", SportXMLWriter(std::move(model)).exportText()}});
+    }
+    return files;
+}
+
+GroupId groupArgument(const Json& arguments, const std::string& call) {
+    if (!arguments.is_array() || arguments.size() != 1) throw CallError(call + ": takes a list of 1 argument");
+    return asGroupId(argumentAt<std::string>(arguments, 0, call));
+}
+
+// How evenly the rounds of a Swiss group were paired, for the developer tools.
+Json swissFairnessRounds(const TournamentReader& reader, const Json& arguments) {
+    Json rounds = Json::array();
+    const GroupId groupId = groupArgument(arguments, "getSwissFairnessRounds");
+    for (const FairnessRound& round : SwissFairnessAnalyzer(reader).getSwissFairnessRounds(groupId)) {
+        Json matches = Json::array();
+        for (const FairnessMatch& match : round.matches) {
+            Json entries = Json::array();
+            for (const FairnessEntry& entry : match.entries)
+                entries.push_back({{"id", entry.id.str()}, {"name", entry.name}, {"points", entry.points}});
+            matches.push_back({{"entries", std::move(entries)}, {"pointsDiff", match.pointsDiff}, {"isBye", match.isBye}});
+        }
+        rounds.push_back({{"roundIndex", round.roundIndex},
+                          {"matches", std::move(matches)},
+                          {"maxDiff", round.maxDiff},
+                          {"avgDiff", round.avgDiff},
+                          {"numUnequal", round.numUnequal}});
+    }
+    return rounds;
+}
+
+// The pairs of a Swiss group as a graph with the analysis's positions.
+Json swissSigmaData(const TournamentReader& reader, const Json& arguments) {
+    const Graph graph = SwissFairnessAnalyzer(reader).getSwissSigmaData(groupArgument(arguments, "getSwissSigmaData"));
+    Json nodes = Json::array();
+    for (const GraphNode& node : graph.nodes)
+        nodes.push_back({{"id", node.id}, {"label", node.label}, {"x", node.x}, {"y", node.y}, {"size", node.size}, {"color", node.color}});
+    Json edges = Json::array();
+    for (const GraphEdge& edge : graph.edges)
+        edges.push_back({{"id", edge.id},
+                         {"source", edge.source},
+                         {"target", edge.target},
+                         {"size", edge.size},
+                         {"color", edge.color},
+                         {"label", edge.label},
+                         {"rating", edge.rating}});
+    return {{"nodes", std::move(nodes)}, {"edges", std::move(edges)}};
+}
+
+}  // namespace
 
 const CallTable<const TournamentReader>& readerCalls() {
     static const CallTable<const TournamentReader> calls{
@@ -157,7 +250,11 @@ const CallTable<const TournamentReader>& readerCalls() {
         {"unannouncedActiveMatches", method<const TournamentReader>("unannouncedActiveMatches", &TournamentReader::unannouncedActiveMatches)},
         {"reannouncementsByTournament", method<const TournamentReader>("reannouncementsByTournament", &TournamentReader::reannouncementsByTournament)},
         {"reannouncementsByMatch", method<const TournamentReader>("reannouncementsByMatch", &TournamentReader::reannouncementsByMatch)},
-        {"exportTournament", method<const TournamentReader>("exportTournament", &TournamentReader::exportTournament)},    };
+        {"exportTournament", method<const TournamentReader>("exportTournament", &TournamentReader::exportTournament)},
+        {"exportSportXML", custom<const TournamentReader>(exportSportXML)},
+        {"getSwissFairnessRounds", custom<const TournamentReader>(swissFairnessRounds)},
+        {"getSwissSigmaData", custom<const TournamentReader>(swissSigmaData)},
+    };
     return calls;
 }
 

@@ -117,6 +117,13 @@ TournamentDump PersistenceService::dump(const std::string& appVersion, const std
                           clock_);
 }
 
+Promise<TournamentDump> PersistenceService::dumpLocked(const std::string& appVersion, const std::string& sport) {
+    return runLocked(
+        lock_, database_.tournamentId.str(),
+        [this, appVersion, sport] { return Promise<TournamentDump>::resolved(scheduler_, dump(appVersion, sport)); },
+        kReplayLockTimeoutMs);
+}
+
 std::vector<Transaction> PersistenceService::createTransaction() {
     return changeHandler.getNewTransactions(true);
 }

@@ -87,6 +87,9 @@ public:
     void reloadFromDump(const TournamentDump& dump);
     // Pending changes are cut first, so the dump's log position covers all it holds.
     TournamentDump dump(const std::string& appVersion, const std::string& sport);
+    // The dump taken under the tournament's lock (time-out kReplayLockTimeoutMs): never in the middle of a
+    // running operation, so a replica built from it holds the state before or after that operation.
+    Promise<TournamentDump> dumpLocked(const std::string& appVersion, const std::string& sport);
     // The transactions made since the last collection, pending changes cut first.
     std::vector<Transaction> createTransaction();
     // Failures are logged.

@@ -9,9 +9,11 @@
 
 namespace qor::store {
 
-Collection::Collection(std::string name, std::optional<std::string> uniqueField, std::vector<std::string> indexedFields)
+Collection::Collection(std::string name, std::optional<std::string> uniqueField, std::vector<std::string> indexedFields,
+                       std::vector<std::string> numberedFields)
     : name_(std::move(name)), uniqueField_(std::move(uniqueField)), indexedFields_(std::move(indexedFields)) {
     for (const auto& field : indexedFields_) indexes_[field];
+    for (const auto& field : numberedFields) numbers_[field];
 }
 
 // Index keys are the JSON text of a scalar, so the text "1" and the number 1
@@ -30,6 +32,10 @@ std::optional<std::string> Collection::uniqueKeyOf(const Json& value) const {
 
 void Collection::addToIndexes(const Document& document) {
     if (!document.value.is_object()) return;
+    for (auto& [field, numbers] : numbers_) {
+        auto member = document.value.find(field);
+        if (member != document.value.end() && member->is_number()) numbers.insert(member->get<double>());
+    }
     for (auto& [field, index] : indexes_) {
         auto member = document.value.find(field);
         if (member == document.value.end()) continue;
@@ -44,6 +50,12 @@ void Collection::addToIndexes(const Document& document) {
 
 void Collection::removeFromIndexes(const Document& document) {
     if (!document.value.is_object()) return;
+    for (auto& [field, numbers] : numbers_) {
+        auto member = document.value.find(field);
+        if (member == document.value.end() || !member->is_number()) continue;
+        auto held = numbers.find(member->get<double>());
+        if (held != numbers.end()) numbers.erase(held);
+    }
     for (auto& fieldIndex : indexes_) {
         auto& index = fieldIndex.second;
         auto member = document.value.find(fieldIndex.first);
@@ -199,6 +211,7 @@ void Collection::clear() {
     documents_.clear();
     unique_.clear();
     for (auto& entry : indexes_) entry.second.clear();
+    for (auto& entry : numbers_) entry.second.clear();
 }
 
 Query Collection::query() const { return Query(*this); }
@@ -211,6 +224,12 @@ std::vector<const Document*> Collection::documents() const {
 }
 
 bool Collection::isIndexed(const std::string& field) const { return indexes_.count(field) > 0; }
+
+std::optional<double> Collection::highestNumber(const std::string& field) const {
+    auto numbers = numbers_.find(field);
+    if (numbers == numbers_.end() || numbers->second.empty()) return std::nullopt;
+    return *numbers->second.rbegin();
+}
 
 const std::set<std::uint64_t>* Collection::indexLookup(const std::string& field, const Json& value) const {
     static const std::set<std::uint64_t> none;

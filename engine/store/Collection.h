@@ -25,10 +25,12 @@ struct Document {
 
 // A named collection of JSON records with an optional unique key and
 // secondary indexes. A list-valued indexed field is indexed by each element,
-// so "disciplineIds holds X" is an index look-up too.
+// so "disciplineIds holds X" is an index look-up too. A numbered field keeps its
+// numbers sorted, so its highest one is at hand.
 class Collection {
 public:
-    Collection(std::string name, std::optional<std::string> uniqueField, std::vector<std::string> indexedFields);
+    Collection(std::string name, std::optional<std::string> uniqueField, std::vector<std::string> indexedFields,
+               std::vector<std::string> numberedFields = {});
 
     const std::string& name() const { return name_; }
     const std::optional<std::string>& uniqueField() const { return uniqueField_; }
@@ -77,6 +79,8 @@ public:
     // value; only for indexed fields. Ascending, so in insertion order.
     const std::set<std::uint64_t>* indexLookup(const std::string& field, const Json& value) const;
     bool isIndexed(const std::string& field) const;
+    // The highest number a numbered field holds (values that are no number do not count).
+    std::optional<double> highestNumber(const std::string& field) const;
 
 private:
     static std::optional<std::string> keyText(const Json& value);
@@ -93,6 +97,7 @@ private:
     std::map<std::uint64_t, Document> documents_;
     std::unordered_map<std::string, std::uint64_t> unique_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::set<std::uint64_t>>> indexes_;
+    std::unordered_map<std::string, std::multiset<double>> numbers_;
     // One frame per open savepoint: record number -> value before (none: did not exist).
     std::vector<std::map<std::uint64_t, std::optional<Document>>> journal_;
 };

@@ -5,9 +5,11 @@
 namespace qor::store {
 
 Collection& DocumentStore::addCollection(const std::string& name, std::optional<std::string> uniqueField,
-                                         std::vector<std::string> indexedFields) {
+                                         std::vector<std::string> indexedFields,
+                                         std::vector<std::string> numberedFields) {
     if (collection(name) != nullptr) throw std::logic_error("Collection " + name + " already exists");
-    collections_.push_back(std::make_unique<Collection>(name, std::move(uniqueField), std::move(indexedFields)));
+    collections_.push_back(std::make_unique<Collection>(name, std::move(uniqueField), std::move(indexedFields),
+                                                        std::move(numberedFields)));
     return *collections_.back();
 }
 

@@ -21,7 +21,8 @@ public:
     const std::string& name() const { return name_; }
 
     Collection& addCollection(const std::string& name, std::optional<std::string> uniqueField,
-                              std::vector<std::string> indexedFields = {});
+                              std::vector<std::string> indexedFields = {},
+                              std::vector<std::string> numberedFields = {});
     Collection* collection(const std::string& name);
     const Collection* collection(const std::string& name) const;
     std::vector<const Collection*> collections() const;

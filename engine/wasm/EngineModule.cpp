@@ -93,6 +93,7 @@ public:
             if (target == "persistence") return session.persistence(name, arguments, done);
             if (target == "reader") return session.reader(name, arguments, done);
             if (target == "statistics") return session.statistics(name, arguments, done);
+            if (target == "seeding") return session.seeding(name, arguments, done);
             throw binding::CallError("Unknown call target " + target);
         });
     }
@@ -157,11 +158,15 @@ void fireTimer(double id) {
     page->scheduler.fire(static_cast<TimerId>(id));
 }
 
-std::string helper(const std::string& name, const std::string& argumentsText) {
-    return answerOrLater(argumentsText, val::null(), [&name](const Json& arguments, binding::Done done) {
+std::string helperLater(const std::string& name, const std::string& argumentsText, val later) {
+    return answerOrLater(argumentsText, later, [&name](const Json& arguments, binding::Done done) {
         binding::PageServices services = requirePage().pageServices();
         binding::runCall(binding::helperCalls(), services, name, arguments, done);
     });
+}
+
+std::string helper(const std::string& name, const std::string& argumentsText) {
+    return helperLater(name, argumentsText, val::null());
 }
 
 }  // namespace qor::wasm
@@ -180,4 +185,5 @@ EMSCRIPTEN_BINDINGS(qor_engine_module) {
     function("installHost", &qor::wasm::installHost);
     function("fireTimer", &qor::wasm::fireTimer);
     function("helper", &qor::wasm::helper);
+    function("helperLater", &qor::wasm::helperLater);
 }

@@ -4,21 +4,18 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 echo "== shell (windows under Xvfb)"
-if ! { qor_configure_native Debug &&
-  cmake --build "$QOR_BUILD/native" -j "$QOR_JOBS" --target qor_main_app_desktop_test qor_main_app_desktop_no_sport \
+# The sign-in test starts the stand-ins from stand-ins/, with its packages.
+if ! { qor_npm_install "$QOR_ROOT/stand-ins" && qor_configure_native Debug &&
+  qor_cmake_build "$QOR_BUILD/native" -j "$QOR_JOBS" --target qor_main_app_desktop_test qor_main_app_desktop_no_sport \
     qor_main_app_desktop_web_test qor_sign_for_tests; }; then
   qor_record shell 0 1
   exit 1
 fi
+qor_built shell
 log="$(mktemp)"
 timeout 900 xvfb-run -a -s "-screen 0 1920x1080x24" \
   python3 "$QOR_ROOT/shell/window-tests/run_window_tests.py" --build "$QOR_BUILD/native" 2>&1 | tee "$log"
-line="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)"
+qor_record_summary shell "$log"
+status=$?
 rm -f "$log"
-if [ -z "$line" ]; then
-  qor_record shell 0 1
-  exit 1
-fi
-read -r passed _ failed _ <<<"$line"
-qor_record shell "$passed" "$failed"
-[ "$failed" -eq 0 ]
+exit "$status"

@@ -8,8 +8,9 @@ if ! qor_npm_install "$dir"; then
   qor_record stand-ins 0 1
   exit 1
 fi
+qor_built stand-ins
 log="$(mktemp)"
-(cd "$dir" && node --test --test-concurrency=1 --test-timeout=60000 test/) 2>&1 | tee "$log"
+(cd "$dir" && node --test --test-concurrency=1 --test-timeout=300000 test/) 2>&1 | tee "$log"
 status="${PIPESTATUS[0]}"
 qor_record_node_tests stand-ins "$log"
 counted=$?

@@ -9,6 +9,7 @@ if ! { qor_npm_install "$QOR_WEB" && bash "$QOR_ROOT/scripts/build-engine-module
   qor_record web-unit 0 1
   exit 1
 fi
+qor_built web-unit
 report="$(mktemp)"
 (cd "$QOR_WEB" && node_modules/.bin/ng test --watch=false --reporters=json --reporters=default --output-file="$report")
 status=$?

@@ -23,6 +23,17 @@ def wait_for(condition, timeout=15.0, step=0.1, what="condition"):
     raise AssertionError("timed out waiting for " + what)
 
 
+def end_process(process):
+    """Terminates a child process, killing it when it does not end within 10 s."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=10)
+
+
 class Home:
     """Private runtime, data, state and config folders, like a fresh user."""
 
@@ -120,12 +131,6 @@ class Shell:
         return wait_for(loaded, what="page of window " + label)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=10)
+        end_process(self.process)
         self.stdout.close()
         return self.process.returncode

@@ -1,11 +1,13 @@
 """The real web application in the shell's test build: it starts from the
-embedded files, finds the shell, saves through the save dialog and shows the
-update banner for a newer release on a local HTTPS server."""
+embedded files, finds the shell, saves through the save dialog, signs in at
+the stand-in user pool and shows the update banner for a newer release on a
+local HTTPS server."""
 import os
 import subprocess
 import time
 
 from shellprobe import Home, Shell, wait_for
+from stand_ins import StandIns
 from update_tests import ReleaseServer, make_archive, make_certificates, run
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -119,6 +121,38 @@ def mail_link_for_a_new_tab_opens_the_mail_program_once(build):
         session.close()
 
 
+def signs_in_from_the_embedded_files_at_the_stand_in_pool(build):
+    session = WebAppSession(build, "3.0.9")
+    stand_ins = None
+    try:
+        stand_ins = StandIns(session.home)
+        sub = stand_ins.confirmed_user("shelly", "Secret-pass1")
+        session.wait_started()
+        shell = session.shell
+        # Every shipped sport asks for sign-in first: the signed-out start is the sign-in page.
+        wait_for(lambda: shell.eval("return location.pathname === '/login'"
+                                    " && !!document.querySelector('app-login-form input')"),
+                 timeout=30, what="the sign-in page")
+        shell.eval("""
+            for (const [name, value] of [['username', 'shelly'], ['password', 'Secret-pass1']]) {
+              const input = document.querySelector(`app-login-form qor-text-field[formcontrolname="${name}"] input`);
+              input.value = value;
+              input.dispatchEvent(new Event('input', { bubbles: true }));
+            }""")
+        login = "document.querySelector('app-login-form .actions qor-button button')"
+        wait_for(lambda: shell.eval("return !%s.disabled" % login), what="the login button enabled")
+        shell.eval(login + ".click()")
+        name = wait_for(lambda: shell.eval("const avatar = document.querySelector('app-sidebar button.avatar');"
+                                           " return location.pathname === '/list' && avatar"
+                                           " && avatar.getAttribute('aria-label')"), timeout=30, what="the signed-in page")
+        expect_equal(name, "shelly@example.org", "signed-in user")
+        expect_equal(shell.eval("return JSON.parse(localStorage.getItem('qor_user'))._id"), sub, "cached user")
+    finally:
+        if stand_ins is not None:
+            stand_ins.stop()
+        session.close()
+
+
 def update_banner_appears_for_a_newer_release(build):
     session = WebAppSession(build, "3.1.0")
     try:
@@ -139,4 +173,5 @@ def update_banner_appears_for_a_newer_release(build):
 def tests(build):
     return [(function.__name__, lambda function=function: function(build)) for function in (
         starts_from_the_embedded_files_and_finds_the_shell, saves_a_file_through_the_save_dialog,
-        mail_link_for_a_new_tab_opens_the_mail_program_once, update_banner_appears_for_a_newer_release)]
+        mail_link_for_a_new_tab_opens_the_mail_program_once, signs_in_from_the_embedded_files_at_the_stand_in_pool,
+        update_banner_appears_for_a_newer_release)]

@@ -35,6 +35,14 @@ function positiveInteger(env, name, fallback) {
   return value;
 }
 
+function integer(env, name, fallback) {
+  const text = env[name];
+  if (text === undefined || text === '') return fallback;
+  const value = Number(text);
+  if (!Number.isSafeInteger(value)) throw new ConfigError(`${name} must be a whole number, not "${text}"`);
+  return value;
+}
+
 // "sport:organisation" pairs name the organisation player databases and the group allowed to read each.
 export function parsePlayerDatabases(entries) {
   return entries.map((entry) => {
@@ -64,6 +72,9 @@ export function readConfig(env = process.env) {
     poolPort: port(env, 'QOR_STANDINS_POOL_PORT', 4710),
     apiPort: port(env, 'QOR_STANDINS_API_PORT', 4711),
     couchPort: port(env, 'QOR_STANDINS_COUCH_PORT', 4712),
+    registrationPort: port(env, 'QOR_STANDINS_REGISTRATION_PORT', 4713),
+    analyticsPort: port(env, 'QOR_STANDINS_ANALYTICS_PORT', 4714),
+    presentationPort: port(env, 'QOR_STANDINS_PRESENTATION_PORT', 9003),
     apiPath: parseApiPath(env.QOR_STANDINS_API_PATH ?? '/v1'),
     dataDir: path.resolve(dataDir),
     userPoolId,
@@ -72,6 +83,8 @@ export function readConfig(env = process.env) {
     origins: list(env, 'QOR_STANDINS_ORIGINS', DEFAULT_ORIGINS),
     playerDatabases: parsePlayerDatabases(list(env, 'QOR_STANDINS_PLAYER_DATABASES', DEFAULT_PLAYER_DATABASES)),
     maxBodyBytes: positiveInteger(env, 'QOR_STANDINS_MAX_BODY_BYTES', 16 * 1024 * 1024),
+    // Added to the service clock, so a test can play a machine whose clock is off.
+    clockOffsetMs: integer(env, 'QOR_STANDINS_CLOCK_OFFSET_MS', 0),
     tokenSeconds: 3600,
     refreshTokenSeconds: 30 * 24 * 3600,
     codeSeconds: 24 * 3600,

@@ -11,10 +11,15 @@ import { UserPool } from './identity/UserPool.js';
 import { poolApp } from './servers/poolApp.js';
 import { apiApp } from './servers/apiApp.js';
 import { couchApp } from './servers/couchApp.js';
-import { TournamentStore } from './sync/TournamentStore.js';
-import { SyncService } from './sync/SyncService.js';
-import { syncRouter } from './sync/syncRouter.js';
+import { analyticsApp } from './servers/analyticsApp.js';
+import { HitLog } from './analytics/HitLog.js';
+import { registrationApp } from './servers/registrationApp.js';
+import { RegistrationStore } from './registrations/RegistrationStore.js';
+import { PresentationStore } from './presentation/PresentationStore.js';
+import { presentationSocket } from './presentation/presentationSocket.js';
+import { presentationApp } from './servers/presentationApp.js';
 import { attachSyncSocket } from './sync/syncSocket.js';
+import { loadCloudService } from './cloudService.js';
 
 // Codes reach the user the way a pool's e-mail would: as a message on the console.
 function consoleDelivery(quiet) {
@@ -42,17 +47,26 @@ export async function startStandIns(config) {
     refreshTokenSeconds: config.refreshTokenSeconds,
   });
 
-  const tournaments = new TournamentStore(config.dataDir);
-  await tournaments.load();
   let socket = null;
-  const sync = new SyncService(tournaments, (userId, message, exceptSocketId) => socket?.announce(userId, message, exceptSocketId));
+  let apiUrl = '';
+  const { sync, routers, localAdminRouters } = await loadCloudService(config, {
+    users,
+    verifier,
+    announce: (userId, message, exceptSocketId) => socket?.announce(userId, message, exceptSocketId),
+    baseUrl: () => `${apiUrl}${config.apiPath}`,
+  });
+  const registrations = new RegistrationStore(config.dataDir);
+  await registrations.load();
+  const presentation = new PresentationStore(config.dataDir);
+  await presentation.load();
+  const displays = presentationSocket({ maxBodyBytes: config.maxBodyBytes });
   const { origins, maxBodyBytes } = config;
   const namespace = `${config.apiPath}/sync`;
 
   const servers = [];
+  // The sockets' own closing waits for their servers, so the servers' connections end alongside it.
   const closeAll = async () => {
-    await socket?.close();
-    await Promise.all(servers.map(close));
+    await Promise.all([socket?.close(), displays.close(), ...servers.map(close)]);
   };
   const start = async (server, port) => {
     servers.push(server);
@@ -61,12 +75,18 @@ export async function startStandIns(config) {
   try {
     const poolUrl = await start(http.createServer(poolApp({ pool, log, origins, maxBodyBytes })), config.poolPort);
     tokens.issuer = `${poolUrl}/${config.userPoolId}`;
-    const routers = [syncRouter({ service: sync, verifier, maxBodyBytes })];
-    const apiServer = http.createServer(apiApp({ log, origins, apiPath: config.apiPath, maxBodyBytes, routers }));
+    const apiServer = http.createServer(
+      apiApp({ log, origins, apiPath: config.apiPath, maxBodyBytes, clockOffsetMs: config.clockOffsetMs, routers, localAdminRouters }),
+    );
     socket = attachSyncSocket(apiServer, { namespace, service: sync, verifier, origins, maxBodyBytes, log });
-    const apiUrl = await start(apiServer, config.apiPort);
+    apiUrl = await start(apiServer, config.apiPort);
     const couch = await couchApp({ dataDir: config.dataDir, log, origins, verifier, playerDatabases: config.playerDatabases, maxBodyBytes });
     const couchUrl = await start(http.createServer(couch), config.couchPort);
+    const registrationUrl = await start(http.createServer(registrationApp({ registrations, log, origins, maxBodyBytes })), config.registrationPort);
+    const analyticsUrl = await start(http.createServer(analyticsApp({ hits: new HitLog(), log, origins })), config.analyticsPort);
+    const presentationServer = http.createServer(presentationApp({ store: presentation, socket: displays, log, origins, maxBodyBytes }));
+    displays.attach(presentationServer);
+    const presentationUrl = await start(presentationServer, config.presentationPort);
     return {
       urls: {
         userPool: `${poolUrl}/`,
@@ -76,8 +96,17 @@ export async function startStandIns(config) {
         jwks: `${tokens.issuer}/.well-known/jwks.json`,
         localAdmin: `${poolUrl}/local-admin`,
         backend: `${apiUrl}${config.apiPath}`,
+        apiLocalAdmin: `${apiUrl}/local-admin`,
         syncSocket: `${apiUrl}${namespace}`,
         couchDb: couchUrl,
+        couchLocalAdmin: `${couchUrl}/local-admin`,
+        registrations: registrationUrl,
+        registrationsLocalAdmin: `${registrationUrl}/local-admin`,
+        analytics: analyticsUrl,
+        analyticsLocalAdmin: `${analyticsUrl}/local-admin`,
+        presentation: presentationUrl,
+        presentationSocket: `${presentationUrl}/presentation`,
+        presentationLocalAdmin: `${presentationUrl}/local-admin`,
       },
       stop: closeAll,
     };

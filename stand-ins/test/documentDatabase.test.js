@@ -2,7 +2,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import PouchDB from 'pouchdb';
 import memoryAdapter from 'pouchdb-adapter-memory';
-import { startTestStandIn } from './helpers/standIn.js';
+import { requestJson, startTestStandIn } from './helpers/standIn.js';
 import { PoolClient } from './helpers/poolClient.js';
 import { userDbName } from '../src/couch/userDbName.js';
 
@@ -104,6 +104,49 @@ describe('document databases', { timeout: 60_000 }, () => {
       const other = user === anna ? url : `${standIn.urls.couchDb}/playerdb-table_soccer-wefo`;
       await assert.rejects(localDb().replicate.from(remoteDb(other, user.accessToken)), (error) => error.status === 403);
     }
+  });
+
+  it('writes federation records through the local-only helper, which members then replicate', async () => {
+    const url = `${standIn.urls.couchDb}/playerdb-table_soccer-orvl`;
+    const write = (body, headers) => requestJson('PUT', `${standIn.urls.couchLocalAdmin}/player-databases/playerdb-table_soccer-orvl/records`, body, headers);
+    const device = localDb();
+    await device.replicate.from(remoteDb(url, member.accessToken));
+    assert.deepEqual((await device.allDocs()).rows.map((r) => r.id), ['1001', '1002', '1003']);
+
+    const renamed = { _id: '1002', firstName: 'Jonas', lastName: 'Berger-Huber', categories: ['men'], type: 'player', source: 'playerdb-table_soccer-orvl' };
+    const added = { _id: '42', firstName: 'Ida', lastName: 'Nyberg', categories: ['women'], type: 'player', source: 'playerdb-table_soccer-orvl' };
+    const reply = await write([renamed, added]);
+    assert.deepEqual([reply.status, reply.body], [200, { written: 2, added: 1, replaced: 1 }]);
+
+    await device.replicate.from(remoteDb(url, member.accessToken));
+    assert.equal((await device.get('1002')).lastName, 'Berger-Huber');
+    assert.equal((await device.get('42')).firstName, 'Ida');
+    assert.equal((await device.get('1001')).lastName, 'Lindqvist');
+  });
+
+  it('refuses helper requests from web pages, for unknown databases and with bad records, writing nothing', async () => {
+    const path = (name) => `${standIn.urls.couchLocalAdmin}/player-databases/${name}/records`;
+    const good = { _id: '77', lastName: 'Good' };
+    const cases = [
+      ['from a web page', path('playerdb-table_soccer-orvl'), [good], { Origin: 'http://localhost:4200' }, 403],
+      ['unknown database', path('playerdb-table_soccer-none'), [good], {}, 404],
+      ['a user database', path(userDbName(anna.sub)), [good], {}, 404],
+      ['not a list', path('playerdb-table_soccer-orvl'), good, {}, 400],
+      ['empty list', path('playerdb-table_soccer-orvl'), [], {}, 400],
+      ['no id', path('playerdb-table_soccer-orvl'), [good, { lastName: 'X' }], {}, 400],
+      ['design document', path('playerdb-table_soccer-orvl'), [good, { _id: '_design/x' }], {}, 400],
+      ['revision given', path('playerdb-table_soccer-orvl'), [good, { _id: '78', _rev: '1-abc' }], {}, 400],
+      ['repeated id', path('playerdb-table_soccer-orvl'), [good, good], {}, 400],
+      ['not JSON', path('playerdb-table_soccer-orvl'), '[{', {}, 400],
+    ];
+    for (const [what, url, body, headers, status] of cases) {
+      const reply = await requestJson('PUT', url, body, headers);
+      assert.equal(reply.status, status, what);
+      assert.equal(typeof reply.body.message, 'string', what);
+    }
+    const device = localDb();
+    await device.replicate.from(remoteDb(`${standIn.urls.couchDb}/playerdb-table_soccer-orvl`, member.accessToken));
+    await assert.rejects(device.get('77'), (error) => error.status === 404);
   });
 
   it('offers no server-wide endpoints and never deletes a database', async () => {

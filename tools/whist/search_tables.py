@@ -4,16 +4,23 @@
 Run by hand, once, never by the build:
 
     nice -n 19 python3 tools/whist/search_tables.py search [--minutes M] [--slice S] COUNT...
+    python3 tools/whist/search_tables.py import FILE
+    python3 tools/whist/search_tables.py field COUNT...
     python3 tools/whist/search_tables.py check
 
 `search` keeps every table already in the data file, searches the counts
 asked for that have none, and rewrites the file after each table it finds.
-`check` proves every table in the file. The search needs the SAT solver
-`cadical` (Debian package cadical); nothing else does.
+`import` takes cyclical tables found elsewhere ({"<players>": [positions...]})
+and adds each one it proves for a count still without a table. `check` proves
+every table in the file. `field` adds the whole schedule built over the
+field of COUNT elements (a prime power 4t + 1) for a count the search left
+without a cyclical table. The search needs the SAT solver `cadical` (Debian
+package cadical); nothing else does.
 """
 
 import argparse
 import fcntl
+import json
 import math
 import os
 import random
@@ -23,6 +30,7 @@ import subprocess
 import sys
 import time
 
+from field_schedule import field_table
 from given_tables import GIVEN_TABLES
 import patterned_starter
 import symmetric_starter
@@ -32,7 +40,7 @@ from whist_design import entry_of_point, modulus, schedule_faults, starter_fault
 DATA_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "competition", "whist",
                          "WhistSchedules.cpp")
 SHAPES_PER_COUNT = 4  # the smallest symmetric problems; larger ones rarely finish in time
-SMALL_COUNT = 48  # above it only the symmetric shapes have found tables in minutes
+SMALL_COUNT = 48  # above it the patterned cover and the unsymmetric shape have found nothing in minutes
 KIND_NAMES = {"cyclical": "Cyclical", "direct": "Direct"}
 
 
@@ -88,13 +96,15 @@ def proven(n, starter):
 
 def search(n, minutes, slice_seconds):
     """Turns of the three searches, each turn with twice the time of the last:
-    the patterned exact cover, the symmetric shapes, then drawn partner splits
-    and their matchings; above SMALL_COUNT the symmetric shapes alone. A
-    search the solver refutes is not tried again."""
+    the patterned exact cover (up to SMALL_COUNT), the symmetric shapes, then
+    partner splits and their matchings: drawn ones, and for a prime plus one
+    the residue splits in turn. A search the solver refutes is not tried
+    again."""
     deadline = time.monotonic() + minutes * 60
     rng = random.Random(n)
     m = modulus(n)
     groups = [[1]] + [elements for _, _, elements in unit_subgroups(m) if m - 1 not in elements]
+    non_residues = team_matching.non_residues(n)
     refuted = set()
     drawn = 0
 
@@ -115,28 +125,28 @@ def search(n, minutes, slice_seconds):
             starter = attempt("patterned", lambda seconds: patterned_starter.solve(n, seconds))
             if starter:
                 return proven(n, starter)
-        names = []
         for unit, images, free, patterned in shapes(n):
             name = "unit %d, %d images%s, %d free" % (unit, images, " patterned" if patterned else "", free)
-            names.append(name)
             starter = attempt(name, lambda seconds: symmetric_starter.solve(n, unit, images, free, patterned,
                                                                              seconds))
             if starter:
                 return proven(n, starter)
-        if n > SMALL_COUNT:
-            if refuted.issuperset(names):
-                return None
-        else:
-            turn_end = min(deadline, time.monotonic() + slice_seconds)
-            while time.monotonic() < turn_end - 1:
-                group = groups[drawn % len(groups)]
-                drawn += 1
-                starter = team_matching.solve(n, group, drawn // len(groups) % 3, rng,
-                                              min(slice_seconds / 10, turn_end - time.monotonic()))
-                if starter:
-                    print("  %d: split %d under a subgroup of order %d matched" % (n, drawn, len(group)), flush=True)
-                    return proven(n, starter)
-            print("  %d: %d partner splits drawn, none matched" % (n, drawn), flush=True)
+        turn_end = min(deadline, time.monotonic() + slice_seconds)
+        while time.monotonic() < turn_end - 1:
+            drawn += 1
+            seconds = min(slice_seconds / 10, turn_end - time.monotonic())
+            if non_residues and drawn % 2:
+                b = non_residues[drawn // 2 % len(non_residues)]
+                starter = team_matching.solve_residue_split(n, b, seconds)
+                found = "the residue split with b = %d" % b
+            else:
+                group = groups[drawn // 2 % len(groups) if non_residues else drawn % len(groups)]
+                starter = team_matching.solve(n, group, drawn // len(groups) % 3, rng, seconds)
+                found = "split %d under a subgroup of order %d" % (drawn, len(group))
+            if starter:
+                print("  %d: %s matched" % (n, found), flush=True)
+                return proven(n, starter)
+        print("  %d: %d partner splits tried, none matched" % (n, drawn), flush=True)
         slice_seconds *= 2
     return None
 
@@ -192,27 +202,80 @@ def write_tables(tables):
     os.replace(DATA_FILE + ".new", DATA_FILE)
 
 
-def add_table(count, table):
-    """Adds one table to the file; searches running side by side take turns."""
+def add_tables(found, kind="cyclical"):
+    """Adds tables ({count: table}) to the file; searches running side by side
+    take turns."""
     with open(os.path.abspath(__file__)) as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         tables = read_tables()
-        tables[count] = ("cyclical", table)
+        tables.update((count, (kind, table)) for count, table in found.items())
         write_tables(tables)
+
+
+def add_field_tables(counts, tables):
+    """Adds the field schedule for each count still without a table; the
+    number of counts it could not serve."""
+    refused = 0
+    for count in counts:
+        if count in tables:
+            print("%3d already has a table" % count)
+            continue
+        try:
+            entries = field_table(count)
+        except ValueError as error:
+            print("%3d %s" % (count, error))
+            refused += 1
+            continue
+        faults = table_faults(count, "direct", entries)
+        print("%3d %s" % (count, "; ".join(faults[:3]) or "proven"))
+        if faults:
+            refused += 1
+        else:
+            add_tables({count: entries}, "direct")
+    return refused
+
+
+def table_faults(count, kind, entries):
+    faults = starter_faults(count, entries) if kind == "cyclical" else []
+    if not faults:  # the developed schedule needs a table of the right shape
+        faults = schedule_faults(count, kind, entries)
+    if count in GIVEN_TABLES and GIVEN_TABLES[count] != (kind, entries):
+        faults.append("differs from the shipped table")
+    return faults
 
 
 def check(tables):
     faulty = 0
     for count in sorted(tables):
         kind, entries = tables[count]
-        faults = schedule_faults(count, kind, entries)
-        if kind == "cyclical":
-            faults += starter_faults(count, entries)
-        if count in GIVEN_TABLES and GIVEN_TABLES[count] != (kind, entries):
-            faults.append("differs from the shipped table")
+        faults = table_faults(count, kind, entries)
         print("%3d %-8s %s" % (count, kind, "; ".join(faults[:3]) or "ok"))
         faulty += bool(faults)
     return faulty
+
+
+def import_tables(path, tables):
+    """Adds every proven table of the file for a count still without one; the
+    number of tables refused."""
+    with open(path) as file:
+        offered = json.load(file)
+    proven_tables = {}
+    refused = 0
+    for key in sorted(offered, key=int):
+        count, entries = int(key), offered[key]
+        if count in tables:
+            print("%3d already has a table" % count)
+            continue
+        well_formed = isinstance(entries, list) and all(type(entry) is int for entry in entries)
+        faults = table_faults(count, "cyclical", entries) if well_formed else ["not a list of positions"]
+        print("%3d %s" % (count, "; ".join(faults[:3]) or "proven"))
+        if faults:
+            refused += 1
+        else:
+            proven_tables[count] = entries
+    if proven_tables:
+        add_tables(proven_tables)
+    return refused
 
 
 def main():
@@ -222,6 +285,10 @@ def main():
     searching.add_argument("counts", type=int, nargs="+")
     searching.add_argument("--minutes", type=float, default=10, help="time for one count")
     searching.add_argument("--slice", type=int, default=60, help="first seconds for one shape")
+    importing = commands.add_parser("import")
+    importing.add_argument("file")
+    field = commands.add_parser("field")
+    field.add_argument("counts", type=int, nargs="+")
     commands.add_parser("check")
     arguments = parser.parse_args()
 
@@ -230,6 +297,10 @@ def main():
         write_tables(tables)
     if arguments.command == "check":
         return 1 if check(tables) else 0
+    if arguments.command == "field":
+        return 1 if add_field_tables(arguments.counts, tables) else 0
+    if arguments.command == "import":
+        return 1 if import_tables(arguments.file, tables) else 0
     missing = []
     for count in arguments.counts:
         if count in tables:
@@ -243,7 +314,7 @@ def main():
         if table is None:
             missing.append(count)
             continue
-        add_table(count, table)
+        add_tables({count: table})
     if missing:
         print("no table found for: " + ", ".join(map(str, missing)))
     return 0

@@ -8,7 +8,8 @@ come in orbits t, u t, u^2 t ... A SAT solver then pairs the teams into
 matches so that every opponent difference occurs twice. The matching may be
 asked to be invariant under u as well, except for a few free orbits (and the
 fixed player's team), which shrinks the problem much as H does; when it
-fails, the next split.
+fails, the next split. For a count q + 1 with q a prime 3 mod 4 there is
+also the split of the residue teams, one for each non-residue.
 """
 
 from cnf import Formula, satisfy
@@ -135,3 +136,21 @@ def solve(n, group, spare, rng, seconds):
             tied = full[freed:]
             return matched(n, tied + full[:freed] + short, len(tied), seconds)
     return None
+
+
+def non_residues(n):
+    """The non-residues b mod q when n = q + 1 for a prime q = 3 mod 4; none otherwise."""
+    q = n - 1
+    if n % 4 or q < 7 or any(q % d == 0 for d in range(2, int(q ** 0.5) + 1)):
+        return []
+    residues = {x * x % q for x in range(1, q)}
+    return [b for b in range(2, q) if b not in residues]
+
+
+def solve_residue_split(n, b, seconds):
+    """The teams (r, r b) for the quadratic residues r, and (inf, 0), matched
+    without ties: -1 is a non-residue, so each difference class holds one
+    residue and the partner differences r (b - 1) meet every class once."""
+    q = n - 1
+    residues = sorted({x * x % q for x in range(1, q)})
+    return matched(n, [[(r, r * b % q)] for r in residues] + [[(INFINITY, 0)]], 0, seconds)

@@ -1,49 +1,23 @@
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { promisify } from 'node:util';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/chromium.mjs';
-import { serveFolder } from './support/static-server.mjs';
+import { harnessBuild } from './support/harness-build.mjs';
+import { useServedBuild } from './support/served-build.mjs';
 
-// The harness build of the web app: a bare page that exposes the engine facade to the test. The test command builds
-// it beforehand; run alone, the test builds it into a folder of its own.
-let harnessBuild = process.env.QOR_WEB_HARNESS_DIST;
-let ownBuild;
-
-let server;
-let browser;
-
-before(async () => {
-  if (!harnessBuild) {
-    ownBuild = await mkdtemp(join(tmpdir(), 'qor-engine-harness-'));
-    await promisify(execFile)('node_modules/.bin/ng', ['build', '--configuration', 'harness', '--output-path', ownBuild], {
-      env: { ...process.env, NG_CLI_ANALYTICS: 'false' },
-    });
-    harnessBuild = join(ownBuild, 'browser');
-  }
-  server = await serveFolder(harnessBuild);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (ownBuild) await rm(ownBuild, { recursive: true, force: true });
-});
+// The harness build's bare page exposes the engine facade to the test.
+const served = useServedBuild({ build: harnessBuild });
 
 test('a small tournament played through the engine facade in the page replays to the same store', async () => {
-  const page = await browser.context.newPage();
+  const page = await served.browser.context.newPage();
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(error.message));
 
-  await page.goto(server.url);
+  await page.goto(served.server.url);
   await page.locator('#engine-harness-state', { hasText: 'ready' }).waitFor({ timeout: 30_000 });
   const result = await page.evaluate(() => window.engineHarness.playSmallTournament());
 
@@ -66,7 +40,7 @@ test('a small tournament played through the engine facade in the page replays to
   await page.close();
 });
 
-test('the product build holds neither the harness nor its page global', async (t) => {
+test('the product build holds neither the harness pages nor their page globals', async (t) => {
   const productBuild = process.env.QOR_WEB_DIST;
   if (!productBuild) {
     t.skip('QOR_WEB_DIST names no product build');
@@ -77,6 +51,8 @@ test('the product build holds neither the harness nor its page global', async (t
   assert.ok(scripts.length > 0);
   for (const file of scripts) {
     const text = await readFile(join(productBuild, file), 'utf8');
-    assert.ok(!text.includes('engineHarness') && !text.includes('engine-harness'), `${file} holds the harness`);
+    for (const marker of ['engineHarness', 'engine-harness', 'kitHarness', 'kit-harness']) {
+      assert.ok(!text.includes(marker), `${file} holds the harness (${marker})`);
+    }
   }
 });

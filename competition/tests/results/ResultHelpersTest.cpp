@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competition/results/EncounterConfirmation.h"
@@ -116,6 +117,26 @@ TEST(ResultHelpersTest, OptionsWithoutConfigurationsPlayOneSetOfSeven) {
     EXPECT_FALSE(isValidResult({sets({{7, 5}}), sets({{7, 5}})}, true, StageOptions{}));
 }
 
+TEST(ResultHelpersTest, ShownPointsKeepASingleSetsUnreadableScoreMissing) {
+    using Shown = std::array<std::optional<int>, 2>;
+    const std::vector<std::pair<std::vector<EncounterResult>, std::optional<Shown>>> cases{
+        {{sets({{7, std::nullopt}})}, Shown{7, std::nullopt}},
+        {{sets({{-1, 3}})}, Shown{std::nullopt, 3}},
+        {{sets({{7, 5}})}, Shown{7, 5}},
+        {{sets({{7, 3}, {std::nullopt, 7}})}, Shown{1, 0}},
+        {{sets({{2, 0}}), sets({{1, 2}})}, Shown{1, 1}},
+        {{}, std::nullopt},
+    };
+    for (const auto& [encounters, shown] : cases) {
+        EXPECT_EQ(shownMatchPoints(encounters), shown);
+        const Points points = matchPoints(encounters);
+        ASSERT_EQ(points.has_value(), shown.has_value());
+        if (points) {
+            EXPECT_EQ(*points, (std::array<int, 2>{(*shown)[0].value_or(0), (*shown)[1].value_or(0)}));
+        }
+    }
+}
+
 struct InputCase {
     std::string name;
     MatchConfiguration configuration;
@@ -153,6 +174,11 @@ TEST(ResultHelpersTest, PaddingFillsEachEncounterToItsNumberOfSets) {
     EXPECT_EQ(padded[0], sets({{7, 3}, {std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}}));
     EXPECT_EQ(padded[1], sets({{7, 3}}));
     EXPECT_EQ(padded[2], sets({}));
+
+    const std::vector<EncounterResult> unplayed = padEncounters({}, options);
+    ASSERT_EQ(unplayed.size(), 2u);
+    EXPECT_EQ(unplayed[0].size(), 3u);
+    EXPECT_EQ(unplayed[1], sets({{std::nullopt, std::nullopt}}));
 }
 
 Match matchOf(std::vector<MatchSide> sides, std::vector<std::vector<EntryId>> confirmations) {

@@ -13,7 +13,10 @@ namespace qor {
 namespace {
 
 // Counts for which the search found no table in its time; a draw for them fails.
-const std::set<int> kCountsWithoutTable{44, 45, 52, 57, 60, 68, 69, 72, 77, 80, 81, 84, 92, 93, 96};
+const std::set<int> kCountsWithoutTable{69, 72, 84};
+
+// 9 and 81 players have no cyclical table; their whole schedule is stored.
+const std::set<int> kDirectCounts{9, 81};
 
 std::set<int> countsWithTable() {
     std::set<int> counts;
@@ -98,11 +101,11 @@ TEST(WhistTables, EveryTableYieldsAWhistSchedule) {
         const std::vector<std::string> faults =
             scheduleFaults(count, WhistService::calculateWhist(numberedPlayers(count)));
         EXPECT_TRUE(faults.empty()) << count << " players: " << faults.size() << " faults, first: " << faults.front();
-        const std::size_t length = table.type == WhistScheduleType::Direct ? 72u
-                                   : count % 2 == 0                        ? static_cast<std::size_t>(count)
-                                                                           : static_cast<std::size_t>(count - 1);
+        const auto seated = static_cast<std::size_t>(count % 2 == 0 ? count : count - 1);
+        const std::size_t rounds = static_cast<std::size_t>(count % 2 == 0 ? count - 1 : count);
+        const std::size_t length = table.type == WhistScheduleType::Direct ? rounds * seated : seated;
         EXPECT_EQ(table.positions.size(), length) << count;
-        EXPECT_EQ(table.type == WhistScheduleType::Direct, count == 9) << count;
+        EXPECT_EQ(table.type == WhistScheduleType::Direct, kDirectCounts.contains(count)) << count;
     }
 }
 

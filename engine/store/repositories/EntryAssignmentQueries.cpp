@@ -1,5 +1,6 @@
 // The lookups and counts of entry assignments; part of EntryRepository.
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -160,11 +161,22 @@ std::optional<EntryAssignment> EntryRepository::directAssignmentByEntryIdAndDisc
 
 std::vector<EntryAssignment> EntryRepository::allAssignmentsByEntryIds(const TournamentId& tournamentId,
                                                                        const std::vector<EntryId>& ids) const {
-    return assignmentsOf(
-        relations().whereEquals("tournamentId", tournamentId.str()).where([&ids](const Json& assignment) {
-            return std::any_of(ids.begin(), ids.end(),
-                               [&assignment](const EntryId& id) { return isEntryOrMember(assignment, id.str()); });
-        }));
+    // From the entry and member indexes, not a scan: every row of a long entry list asks this for its entry.
+    const std::vector<Json> wanted = store::idValues(ids);
+    const auto ofTournament = [&](const char* member) {
+        return relations().whereEquals("tournamentId", tournamentId.str()).whereIn(member, wanted).documents();
+    };
+    const std::vector<const store::Document*> own = ofTournament("entryId");
+    const std::vector<const store::Document*> asMember = ofTournament("playerIds");
+    std::vector<const store::Document*> both;
+    both.reserve(own.size() + asMember.size());
+    // Both in record order; so is the union.
+    std::set_union(own.begin(), own.end(), asMember.begin(), asMember.end(), std::back_inserter(both),
+                   [](const store::Document* a, const store::Document* b) { return a->recordNumber < b->recordNumber; });
+    std::vector<EntryAssignment> found;
+    found.reserve(both.size());
+    for (const store::Document* document : both) found.push_back(EntryAssignment::fromJson(document->value));
+    return found;
 }
 
 std::optional<EntryAssignment> EntryRepository::getAssignmentByEntryAndStageId(const EntryId& id,

@@ -38,14 +38,9 @@ store::Query EntryRepository::relationsWhereIn(const std::string& member, std::v
 }
 
 int EntryRepository::nextAppendedOrder() const {
-    std::optional<int> highest;
-    for (const store::Document* document : relations_.documents()) {
-        const auto order = document->value.find("order");
-        if (order == document->value.end() || !order->is_number()) continue;
-        highest = std::max(highest.value_or(order->get<int>()), order->get<int>());
-    }
-    // A store whose highest order is 0 numbers on from 1 as well.
-    return highest.value_or(0) + 1;
+    // The store keeps its orders sorted, so an append needs no scan. A store whose
+    // highest order is 0 numbers on from 1 as well.
+    return static_cast<int>(relations_.highestNumber("order").value_or(0)) + 1;
 }
 
 void EntryRepository::addAllAssignments(const std::vector<EntryAssignment>& assignments) {

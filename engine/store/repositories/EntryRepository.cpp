@@ -15,7 +15,7 @@ namespace qor {
 EntryRepository::EntryRepository(store::DocumentStore& store, bool streamsEnabled)
     : Repository(streamsEnabled),
       entries_(store.addCollection("entries", "_id")),
-      relations_(store.addCollection("entry-relations", "_id", {"disciplineId", "stageId", "groupId"})),
+      relations_(store.addCollection("entry-relations", "_id", {"disciplineId", "stageId", "groupId", "entryId", "playerIds"}, {"order"})),
       log_(LoggerFactory::get("EntryRepository")) {}
 
 void EntryRepository::announceAll() {

@@ -84,6 +84,22 @@ TEST_F(EntryAssignmentWritesTest, AssignWithoutOrderComesAfterTheHighestOrderOfT
     }
 }
 
+TEST_F(EntryAssignmentWritesTest, TheHighestOrderFollowsEveryWayTheStoreChanges) {
+    entries.assign(EntryId("p2"), t, d2, StageId("s5"), 9);
+    entries.assign(EntryId("p3"), t, d2, StageId("s6"), 4);
+    entries.updateAssignment(EntryId("p2"), StageId("s5"), std::nullopt, 2);
+    store.beginSavepoint();
+    entries.assign(EntryId("p1"), t, d1, s2, 20);
+    store.rollbackSavepoint();
+    // As replay writes them: straight into the store, a text order not counting.
+    store::Collection& relations = *store.collection("entry-relations");
+    relations.insert({{"_id", "x"}, {"entryId", "p1"}, {"order", "11"}});
+    relations.insert({{"_id", "y"}, {"entryId", "p1"}, {"order", 6}});
+    entries.unassign(EntryId("p3"), d2);
+    entries.assign(EntryId("p1"), t, d1, s1);
+    EXPECT_EQ(orderOf("p1"), 7);
+}
+
 TEST_F(EntryAssignmentWritesTest, AssignOfAnAssignedEntryUpdatesItsGroupAndOrder) {
     entries.assign(EntryId("p1"), t, d1, s1, 3);
     announced.clear();

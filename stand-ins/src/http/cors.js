@@ -1,11 +1,11 @@
-// Cross-origin access for the app's origins only, with credentials.
-export function cors(origins) {
+// Cross-origin access for the app's origins only, with credentials unless a service takes none.
+export function cors(origins, { credentials = true } = {}) {
   const allowed = new Set(origins);
   return (req, res, next) => {
     const origin = req.headers.origin;
     if (origin && allowed.has(origin)) {
       res.setHeader('Access-Control-Allow-Origin', origin);
-      res.setHeader('Access-Control-Allow-Credentials', 'true');
+      if (credentials) res.setHeader('Access-Control-Allow-Credentials', 'true');
       res.setHeader('Vary', 'Origin');
       if (req.method === 'OPTIONS') {
         res.setHeader('Access-Control-Allow-Methods', 'GET, HEAD, POST, PUT, DELETE, OPTIONS');

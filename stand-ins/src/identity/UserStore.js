@@ -1,8 +1,7 @@
 // The pool's users and sign-in sessions, kept in one JSON file. Every change is written before it is seen.
 import crypto from 'node:crypto';
 import path from 'node:path';
-import { readJsonOrNull, writeJsonAtomic } from '../store/atomicFile.js';
-import { SerialQueue } from '../store/serialQueue.js';
+import { JsonStateFile } from '../store/JsonStateFile.js';
 
 export function hashSecret(text) {
   return crypto.createHash('sha256').update(text, 'utf8').digest('hex');
@@ -10,31 +9,29 @@ export function hashSecret(text) {
 
 export class UserStore {
   #file;
-  #state = { users: {}, sessions: {} };
-  #queue = new SerialQueue();
 
   constructor(dataDir) {
-    this.#file = path.join(dataDir, 'user-pool.json');
+    this.#file = new JsonStateFile(path.join(dataDir, 'user-pool.json'), { users: {}, sessions: {} });
   }
 
-  async load() {
-    const stored = await readJsonOrNull(this.#file);
-    if (stored) this.#state = { users: stored.users ?? {}, sessions: stored.sessions ?? {} };
+  load() {
+    return this.#file.load((stored) => ({ users: stored.users ?? {}, sessions: stored.sessions ?? {} }));
   }
 
-  // Applies a change to a copy, writes it, and only then makes it the current state.
+  // Applies a change to a copy, writes it, and only then makes it the current state. Expired sessions go with it.
   mutate(change) {
-    return this.#queue.run('pool', async () => {
-      const draft = structuredClone(this.#state);
+    return this.#file.mutate((draft) => {
       const result = change(draft);
       const now = Date.now();
       for (const [id, session] of Object.entries(draft.sessions)) {
         if (session.expiresAt < now) delete draft.sessions[id];
       }
-      await writeJsonAtomic(this.#file, draft);
-      this.#state = draft;
       return result;
     });
+  }
+
+  get #state() {
+    return this.#file.state;
   }
 
   byUsername(username) {

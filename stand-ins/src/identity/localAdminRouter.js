@@ -1,11 +1,11 @@
 // Local-only administration for tests and local use: users with a temporary password, groups, pending codes.
 import express from 'express';
-import { localOnly } from '../http/localOnly.js';
 import { jsonBody } from '../http/jsonBody.js';
 import { HttpError } from '../http/HttpError.js';
 import { CognitoError } from './CognitoError.js';
 import { checkEmail, checkUsername, newUser, userKey } from './Accounts.js';
 import { checkPasswordPolicy } from './passwordPolicy.js';
+import { setGroupMembership } from './groupMembership.js';
 
 const GROUP_NAME = /^[\p{L}\p{M}\p{S}\p{N}\p{P}]{1,128}$/u;
 
@@ -25,7 +25,6 @@ function checkGroup(group) {
 
 export function localAdminRouter(pool, maxBodyBytes) {
   const router = express.Router();
-  router.use(localOnly);
 
   router.get('/codes', (req, res) => res.json(pool.codes.list()));
 
@@ -57,12 +56,7 @@ export function localAdminRouter(pool, maxBodyBytes) {
       const { username, group } = req.params;
       checkGroup(group);
       const user = knownUser(pool, username);
-      const groups = await pool.users.mutate((state) => {
-        const target = state.users[userKey(user.username)];
-        if (!target.groups.includes(group)) target.groups.push(group);
-        return target.groups;
-      });
-      res.json({ username: user.username, groups });
+      res.json({ username: user.username, groups: await setGroupMembership(pool.users, user.username, group, true) });
     } catch (error) {
       next(asHttpError(error));
     }
@@ -71,12 +65,7 @@ export function localAdminRouter(pool, maxBodyBytes) {
   router.delete('/users/:username/groups/:group', async (req, res, next) => {
     try {
       const user = knownUser(pool, req.params.username);
-      const groups = await pool.users.mutate((state) => {
-        const target = state.users[userKey(user.username)];
-        target.groups = target.groups.filter((g) => g !== req.params.group);
-        return target.groups;
-      });
-      res.json({ username: user.username, groups });
+      res.json({ username: user.username, groups: await setGroupMembership(pool.users, user.username, req.params.group, false) });
     } catch (error) {
       next(asHttpError(error));
     }

@@ -1,13 +1,17 @@
-// JSON files replaced in one step: a crash leaves either the old or the new content, never a torn file.
+// Files replaced in one step: a crash leaves either the old or the new content, never a torn file.
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import crypto from 'node:crypto';
 
-export async function writeJsonAtomic(file, value, mode = 0o600) {
+export function writeJsonAtomic(file, value, mode = 0o600) {
+  return writeFileAtomic(file, JSON.stringify(value), mode);
+}
+
+export async function writeFileAtomic(file, content, mode = 0o600) {
   const temporary = `${file}.${process.pid}.${crypto.randomBytes(6).toString('hex')}.tmp`;
   const handle = await fs.open(temporary, 'w', mode);
   try {
-    await handle.writeFile(JSON.stringify(value));
+    await handle.writeFile(content);
     await handle.sync();
   } finally {
     await handle.close();

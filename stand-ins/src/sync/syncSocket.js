@@ -69,6 +69,10 @@ export function attachSyncSocket(httpServer, { namespace, service, verifier, ori
       const target = exceptSocketId ? sync.to(roomOf(userId)).except(exceptSocketId) : sync.to(roomOf(userId));
       target.emit(UPDATE_EVENT, message);
     },
-    close: () => new Promise((resolve) => io.close(() => resolve())),
+    // Ends every client; the HTTP server it is attached to is closed by its owner. io.close() would close that
+    // server too and wait for its 'close' event, which never comes when the owner closed it first.
+    close: async () => {
+      io.engine.close();
+    },
   };
 }

@@ -3,7 +3,7 @@ import { InvalidSyncInput } from './SyncErrors.js';
 import { REVISION } from './revision.js';
 
 export const MAX_ID_LENGTH = 200;
-const SPORT = /^[a-z][a-z_]{0,39}$/;
+export const SPORT = /^[a-z][a-z_]{0,39}$/;
 
 const isText = (value, max = MAX_ID_LENGTH) => typeof value === 'string' && value !== '' && value.length <= max;
 const isInteger = (value) => Number.isSafeInteger(value) && value >= 0;

@@ -13,30 +13,56 @@ export async function startTestStandIn(overrides = {}) {
       QOR_STANDINS_POOL_PORT: '0',
       QOR_STANDINS_API_PORT: '0',
       QOR_STANDINS_COUCH_PORT: '0',
+      QOR_STANDINS_REGISTRATION_PORT: '0',
+      QOR_STANDINS_ANALYTICS_PORT: '0',
+      QOR_STANDINS_PRESENTATION_PORT: '0',
       QOR_STANDINS_QUIET: '1',
     }),
     ...overrides,
   };
-  const standIn = await startStandIns(config);
-  return {
+  let standIn = await startStandIns(config);
+  const handle = {
     urls: standIn.urls,
     dataDir,
     config,
     stopServersOnly: () => standIn.stop(),
+    // Stops the servers and starts them again on the same data folder and ports, so issued tokens stay valid.
+    restart: async () => {
+      const port = (url) => Number(new URL(url).port);
+      const { urls } = standIn;
+      await standIn.stop();
+      standIn = await startStandIns({
+        ...config,
+        poolPort: port(urls.userPool),
+        apiPort: port(urls.backend),
+        couchPort: port(urls.couchDb),
+        registrationPort: port(urls.registrations),
+        analyticsPort: port(urls.analytics),
+        presentationPort: port(urls.presentation),
+      });
+      handle.urls = standIn.urls;
+    },
     stop: async () => {
       await standIn.stop();
       await fs.rm(dataDir, { recursive: true, force: true });
     },
   };
+  return handle;
 }
 
-export async function postJson(url, body, headers = {}) {
+// A JSON request; a text body is sent as it is, no body when undefined.
+export async function requestJson(method, url, body, headers = {}) {
   const response = await fetch(url, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', ...headers },
-    body: typeof body === 'string' ? body : JSON.stringify(body),
+    method,
+    headers: body === undefined ? headers : { 'Content-Type': 'application/json', ...headers },
+    body: body === undefined || typeof body === 'string' ? body : JSON.stringify(body),
     signal: AbortSignal.timeout(10_000),
   });
   const text = await response.text();
-  return { status: response.status, headers: response.headers, body: text === '' ? null : JSON.parse(text) };
+  const json = response.headers.get('content-type')?.includes('json') && text !== '';
+  return { status: response.status, headers: response.headers, body: json ? JSON.parse(text) : text === '' ? null : text };
+}
+
+export function postJson(url, body, headers = {}) {
+  return requestJson('POST', url, body, headers);
 }

@@ -1,6 +1,6 @@
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
-import { extname, join, resolve, sep } from 'node:path';
+import { extname, join, relative, resolve, sep } from 'node:path';
 
 const mediaTypes = {
   '.css': 'text/css',
@@ -30,13 +30,14 @@ async function fileFor(root, urlPath) {
 }
 
 // Serves a web build folder on 127.0.0.1, on a free port unless one is given; resolves to its address and a close
-// function.
-export async function serveFolder(folder, port = 0) {
+// function. `transform(filePath, body)` may answer a file's bytes differently (filePath is the served file's path from
+// the folder, "/" first); it returns the body to send.
+export async function serveFolder(folder, port = 0, { transform = (_filePath, body) => body } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     try {
       const path = await fileFor(root, new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
-      const body = await readFile(path);
+      const body = await transform('/' + relative(root, path).split(sep).join('/'), await readFile(path));
       response.writeHead(200, { 'Content-Type': mediaTypes[extname(path)] ?? 'application/octet-stream' });
       response.end(body);
     } catch (error) {
@@ -50,6 +51,11 @@ export async function serveFolder(folder, port = 0) {
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolveClose) => server.close(resolveClose)),
+    close: () =>
+      new Promise((resolveClose) => {
+        server.close(resolveClose);
+        // A page left open (a service worker, a long poll) must not hold the test file open.
+        server.closeAllConnections();
+      }),
   };
 }

@@ -1,28 +1,34 @@
 import { TestBed } from '@angular/core/testing';
 
+import petanqueFile from '../../assets/app-configurations/petanque/qor-app-config.json';
 import tableSoccerFile from '../../assets/app-configurations/table_soccer/qor-app-config.json';
+import { loadEngine } from '../engine/engine-module-loader';
+import { engineStageOptionRules, type StageOptionRules } from '../engine/helpers/stage-option-rules';
+import type { MatchConfiguration, StageOptions } from '../engine/records/competition';
+import { ENGINE_LOAD_TIMEOUT_MS } from '../engine/testing/engine-load-timeout';
 import { QorAppConfig } from './app-config';
 import { AppConfigService, DEFAULT_PRIVACY_URL } from './app-config.service';
 import { BuildInfo } from './build-info';
 import { sampleAppConfig } from './config.test-support';
-import { STAGE_OPTION_RULES, StageOptionRules } from './stage-option-rules';
+import { STAGE_OPTION_RULES } from './stage-option-rules';
 import { QOR_APP_CONFIG, QOR_BUILD_INFO } from './startup-tokens';
 
 const BUILD_INFO: BuildInfo = { buildNumber: 9, buildTime: '2026-10-28T09:16:42Z', version: '3.0.0' };
 const TABLE_SOCCER = tableSoccerFile as QorAppConfig;
+const PETANQUE = petanqueFile as QorAppConfig;
 
 const rules: StageOptionRules = {
   completeStageOptions: (partial) => ({ numPoints: 5, twoAhead: false, ...partial }),
   availableColumns: (mode, options) => (mode === 'poules' && options['numPoints'] === 7 ? ['matchesWon', 'goals'] : []),
 };
 
-function service(config: QorAppConfig): AppConfigService {
+function service(config: QorAppConfig, stageOptionRules: StageOptionRules = rules): AppConfigService {
   TestBed.resetTestingModule();
   TestBed.configureTestingModule({
     providers: [
       { provide: QOR_APP_CONFIG, useValue: config },
       { provide: QOR_BUILD_INFO, useValue: BUILD_INFO },
-      { provide: STAGE_OPTION_RULES, useValue: rules },
+      { provide: STAGE_OPTION_RULES, useValue: stageOptionRules },
     ],
   });
   return TestBed.inject(AppConfigService);
@@ -146,6 +152,19 @@ describe('AppConfigService', () => {
       expected: undefined,
     },
     { name: 'no document database configured', config: bare, read: (s) => s.getCouchDb(), expected: undefined },
+    { name: 'no analytics server configured', config: bare, read: (s) => s.getAnalyticsUrl(), expected: undefined },
+    {
+      name: 'the analytics server without its trailing slash',
+      config: sampleAppConfig({ analyticsUrl: ' https://stats.test/tags/ ' }),
+      read: (s) => s.getAnalyticsUrl(),
+      expected: 'https://stats.test/tags',
+    },
+    {
+      name: 'a blank analytics server counts as none',
+      config: sampleAppConfig({ analyticsUrl: '  ' }),
+      read: (s) => s.getAnalyticsUrl(),
+      expected: undefined,
+    },
     { name: 'the version with the build number', config: bare, read: (s) => s.getAppVersion(), expected: '3.0.0+9' },
     { name: 'the version alone', config: bare, read: (s) => s.getSimpleAppVersion(), expected: '3.0.0' },
     { name: 'the build time', config: bare, read: (s) => s.getBuildTime(), expected: '2026-10-28T09:16:42Z' },
@@ -168,6 +187,12 @@ describe('AppConfigService', () => {
     );
   });
 
+  it.each(['stats.test', 'javascript:alert(1)', 'ftp://stats.test'])('refuses the analytics server %s', (url) => {
+    expect(() => service(sampleAppConfig({ analyticsUrl: url })).getAnalyticsUrl()).toThrow(
+      `analyticsUrl is no HTTP or HTTPS address: ${url}`,
+    );
+  });
+
   const localized: [texts: Record<string, string>, language: string, expected: string][] = [
     [{ en: 'Join', de: 'Beitreten', nl: 'Lid worden' }, 'nl', 'Lid worden'],
     [{ en: 'Join', de: 'Beitreten' }, 'it', 'Join'],
@@ -177,5 +202,36 @@ describe('AppConfigService', () => {
   ];
   it.each(localized)('resolves %o for %s as %s', (texts, language, expected) => {
     expect(service(bare).resolveLocalized(texts, language)).toBe(expected);
+  });
+});
+
+describe("AppConfigService's stage defaults through the engine", () => {
+  beforeAll(() => loadEngine(), ENGINE_LOAD_TIMEOUT_MS);
+
+  const encounter = (numPoints: number): MatchConfiguration => ({
+    name: 'Default',
+    draw: false,
+    numPoints,
+    numSets: 1,
+    twoAhead: false,
+    quickEntry: false,
+  });
+  const shipped: [sport: string, config: QorAppConfig, expected: StageOptions][] = [
+    [
+      'table soccer',
+      TABLE_SOCCER,
+      { matchConfigurations: [encounter(7)], pointsForWin: 2, pointsForDraw: 1, byeRating: true, pairingStyle: 'monrad' },
+    ],
+    [
+      'petanque',
+      PETANQUE,
+      { matchConfigurations: [encounter(13)], pointsForWin: 1, pointsForDraw: 0, byeRating: true, pairingStyle: 'dutch' },
+    ],
+  ];
+  it.each(shipped)('the shipped %s configuration makes its one encounter of the flat fields', (_, config, expected) => {
+    const options = service(config, engineStageOptionRules).getDefaultStageOptions();
+    expect(options).toMatchObject(expected);
+    const flatFields = ['name', 'draw', 'numPoints', 'numSets', 'twoAhead', 'quickEntry'];
+    expect(Object.keys(options).filter((member) => flatFields.includes(member))).toEqual([]);
   });
 });

@@ -1,5 +1,6 @@
 import { inject, Injectable, Injector, isDevMode } from '@angular/core';
 
+import type { StageOptions } from '../engine/records/competition';
 import {
   AwsConfig,
   CalendarConfig,
@@ -14,7 +15,7 @@ import {
   ThemeImage,
 } from './app-config';
 import { toBuildAssetPath } from './build-asset-path';
-import { STAGE_OPTION_RULES, StageOptions } from './stage-option-rules';
+import { STAGE_OPTION_RULES } from './stage-option-rules';
 import { QOR_APP_CONFIG, QOR_BUILD_INFO } from './startup-tokens';
 
 export interface StandingsConfig {
@@ -110,6 +111,17 @@ export class AppConfigService {
   getCouchDb(): string | undefined {
     const urls = this.config.couchDb;
     return urls === undefined ? undefined : this.forThisBuild(urls);
+  }
+
+  /** The analytics base address without a trailing "/", or nothing; fails for anything but an HTTP(S) address. */
+  getAnalyticsUrl(): string | undefined {
+    const value = this.config.analyticsUrl;
+    if (value === undefined || value.trim() === '') return undefined;
+    const base = value.trim().replace(/\/+$/, '');
+    if (!/^https?:\/\/[^/?#]+/i.test(base) || !URL.canParse(base)) {
+      throw new Error(`analyticsUrl is no HTTP or HTTPS address: ${value}`);
+    }
+    return base;
   }
 
   getPlatform(): string {

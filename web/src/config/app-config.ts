@@ -1,3 +1,5 @@
+import type { DefaultStageOptions } from '../engine/helpers/stage-option-rules';
+
 /** A value with one address for development builds and one for production builds. */
 export interface PerEnvironment {
   development: string;
@@ -21,18 +23,6 @@ export interface ModeConfig {
   standingsColumns: StandingsColumnSetting[];
   supportsTriples?: boolean;
   supportsPreventByes?: boolean;
-}
-
-/** A partial stage-options record; the engine fills in what is missing. */
-export interface DefaultStageOptions {
-  numPoints?: number;
-  numSets?: number;
-  pointsForWin?: number;
-  pointsForDraw?: number;
-  draw?: boolean;
-  quickEntry?: boolean;
-  byeRating?: boolean;
-  pairingStyle?: string;
 }
 
 export interface ThemeImage {
@@ -65,8 +55,17 @@ export interface SupportedLanguage {
   name: string;
 }
 
+export interface AwsAuthConfig {
+  region: string;
+  identityPoolId: string;
+  userPoolId: string;
+  clientId: string;
+  /** The user pool's address; without it the pool client uses the region's public address. A deployment setting. */
+  endpoint?: string;
+}
+
 export interface AwsConfig {
-  Auth: { region: string; identityPoolId: string; userPoolId: string; clientId: string };
+  Auth: AwsAuthConfig;
 }
 
 export interface CalendarConfig {
@@ -94,6 +93,13 @@ export interface OrganizationConfig {
   leaveDialog: { title: LocalizedText; description: LocalizedText; confirmLabel: LocalizedText };
 }
 
+/** The base addresses of the partner presentation service that remote displays follow. */
+export interface PresentationUrls {
+  production: string;
+  staging: string;
+  local: string;
+}
+
 /** The per-sport configuration document "qor-app-config.json". */
 export interface QorAppConfig {
   appName: string;
@@ -114,6 +120,10 @@ export interface QorAppConfig {
   socketUrl: PerEnvironment;
   registrationApiUrl?: PerEnvironment;
   couchDb?: PerEnvironment;
+  /** The analytics server's base address ("<base>/mtm.js", "<base>/mtm.html"); without it no analytics is sent. */
+  analyticsUrl?: string;
+  /** Where remote displays find the presentation service; without it they follow this machine. */
+  presentationUrls?: PresentationUrls;
   awsConfig: AwsConfig;
   organizations?: OrganizationConfig[];
 }

@@ -3,6 +3,7 @@ import { existsSync } from 'node:fs';
 import orvlFile from '../../assets/app-configurations/orvl/qor-app-config.json';
 import petanqueFile from '../../assets/app-configurations/petanque/qor-app-config.json';
 import tableSoccerFile from '../../assets/app-configurations/table_soccer/qor-app-config.json';
+import { checkedPoolEndpoint } from '../identity/pool-endpoint';
 import { QorAppConfig, REQUIRED_APP_CONFIG_KEYS } from './app-config';
 import { requireProperties } from './missing-properties-error';
 
@@ -48,6 +49,12 @@ describe.each(shipped)('the shipped %s configuration', (folder, config) => {
     const organizationLogos = (config.organizations ?? []).map((organization) => organization.logoImageId);
     const ids = ['logoSmall', 'logoLarge', 'logoPoweredBy', ...organizationLogos];
     expect(ids.filter((id) => !Object.hasOwn(config.theme.images, id))).toEqual([]);
+  });
+
+  it('signs in at the one user pool, at an address the pool client accepts', () => {
+    expect(config.awsConfig.Auth).toEqual(shipped[0][1].awsConfig.Auth);
+    expect(config.awsConfig.Auth.endpoint).toBeDefined();
+    expect(() => checkedPoolEndpoint(config.awsConfig.Auth.endpoint)).not.toThrow();
   });
 
   it('writes its colours as "#" and six hexadecimal digits', () => {

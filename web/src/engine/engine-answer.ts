@@ -32,3 +32,21 @@ export function answerValue<T>(answerText: string): T {
     if (!answer.ok) throw failureToError(answer.error);
     return (answer as { value: T }).value;
 }
+
+/**
+ * The value of a call whose answer may come later: `start` answers it at once, or "" and calls `done` with it.
+ * A failure to start rejects like any other.
+ */
+export function settleAnswer<T>(start: (done: (answerText: string) => void) => string): Promise<T> {
+    return new Promise<T>((resolve, reject) => {
+        const done = (answerText: string) => {
+            try {
+                resolve(answerValue<T>(answerText));
+            } catch (error) {
+                reject(error);
+            }
+        };
+        const now = start(done);
+        if (now !== '') done(now);
+    });
+}

@@ -1,10 +1,10 @@
 import { Observable, Subscriber } from 'rxjs';
 
-import { answerValue, failureToError, isCompletion, parseAnswer } from './engine-answer';
+import { answerValue, failureToError, isCompletion, parseAnswer, settleAnswer } from './engine-answer';
 import type { EngineModule, EngineSession as NativeSession } from './native/engine-module.mjs';
 import { TournamentId } from './records/ids';
 
-export type CallTarget = 'persistence' | 'reader' | 'statistics';
+export type CallTarget = 'persistence' | 'reader' | 'statistics' | 'seeding';
 
 /** What the engine takes of the persistence options; the clock goes separately. */
 export interface SessionOptions {
@@ -52,12 +52,12 @@ export class EngineSession {
 
     /** A call whose answer may come later. */
     later<T>(target: CallTarget, name: string, args: readonly unknown[]): Promise<T> {
-        return settle((done) => this.require().call(target, name, JSON.stringify(args), done));
+        return settleAnswer((done) => this.require().call(target, name, JSON.stringify(args), done));
     }
 
     /** A TournamentManager operation; the engine's lock runs those of one tournament in call order. */
     manage<T>(tournamentId: TournamentId, name: string, args: readonly unknown[]): Promise<T> {
-        return settle((done) => this.require().manage(tournamentId, name, JSON.stringify(args), done));
+        return settleAnswer((done) => this.require().manage(tournamentId, name, JSON.stringify(args), done));
     }
 
     /** A TournamentManager question, answered at once. */
@@ -101,20 +101,6 @@ function answerNow<T>(name: string, answer: string): T {
     return answerValue<T>(answer);
 }
 
-// A failure to start, as a destroyed session, rejects like any other.
-function settle<T>(start: (done: (answerText: string) => void) => string): Promise<T> {
-    return new Promise<T>((resolve, reject) => {
-        const done = (answerText: string) => {
-            try {
-                resolve(answerValue<T>(answerText));
-            } catch (error) {
-                reject(error);
-            }
-        };
-        const now = start(done);
-        if (now !== '') done(now);
-    });
-}
 
 // Called from inside the engine: nothing may be thrown back into it.
 function tell<T>(subscriber: Subscriber<T>, answerText: string): void {

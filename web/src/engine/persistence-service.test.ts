@@ -67,6 +67,31 @@ describe('PersistenceService', () => {
         expect(replica.reader.stagesByTournament(tournamentId)).toEqual(source.reader.stagesByTournament(tournamentId));
     });
 
+    it('takes a locked dump asked for while an operation runs with that operation done', async () => {
+        const source = open();
+        const manager = new TournamentManager(tournamentId, source);
+        await manager.createTournament('table_soccer');
+        const discipline = await manager.addDisciplineWithStage('Singles', 'S', 'Main', 'single', 'swiss', {}, {
+            columns: [],
+            direction: 'rtl',
+            hidePaused: false,
+            hideRemoved: false,
+        });
+        await manager.prepareForCheckIn(4);
+        const players = [1, 2, 3, 4].map((n) => ({ _id: `L${n}`, type: 'player' as const, firstName: 'L', lastName: `${n}` }));
+        await manager.addEntriesToDiscipline(players, discipline._id);
+        await settle();
+        const stageId = source.reader.stagesByDiscipline(discipline._id)[0]._id;
+        const starting = manager.startStages([stageId], { skipGroupCreation: true });
+        const dumping = source.dumpLocked('3.0.0', 'table_soccer');
+        await settle();
+        await starting;
+        const locked = await dumping;
+        expect(locked.stages?.find((stage) => stage._id === stageId)?.state).toBe('running');
+        expect(locked.matches).toHaveLength(2);
+        expect(locked.transactionNumber).toBe(source.getCurrentTransactionNumber());
+    });
+
     it('reloads a display replica from a dump and continues the log from there', async () => {
         const source = open();
         const manager = new TournamentManager(tournamentId, source);

@@ -3,6 +3,7 @@ import { EngineSession } from './engine-session';
 import { requireEngine } from './engine-module-loader';
 import { PersistenceOptions } from './persistence-options';
 import { ChainValidationOptions, ReplayOptions } from './reader-options';
+import { InternalStoreCollection } from './records/debug-views';
 import { TournamentDump } from './records/tournament-dump';
 import { Transaction, TransactionChainValidation } from './records/transaction';
 import { TournamentDatabase } from './tournament-database';
@@ -95,6 +96,16 @@ export class PersistenceService {
     /** Pending changes are cut first, so the dump's log position covers all it holds. */
     dump(appVersion: string, sport: string): TournamentDump {
         return this.session.ask('persistence', 'dump', [appVersion, sport]);
+    }
+
+    /** The dump taken under the tournament's lock: never in the middle of a running operation. */
+    dumpLocked(appVersion: string, sport: string): Promise<TournamentDump> {
+        return this.session.later('persistence', 'dumpLocked', [appVersion, sport]);
+    }
+
+    /** For the developer tools: every collection of the in-memory store, read only. */
+    getInternalStore(): InternalStoreCollection[] {
+        return this.session.ask('persistence', 'getInternalStore', []);
     }
 
     /** The transactions made since the last collection, pending changes cut first. */

@@ -291,7 +291,8 @@ export class TournamentManager {
         return this.operation('removeAllPreRegistrationsForEntry', [entryId]);
     }
 
-    assignEntriesToGroup(entryIds: EntryId[], stageId: StageId, groupId: GroupId): Promise<void> {
+    /** Without a group the entries stay in the stage without one. */
+    assignEntriesToGroup(entryIds: EntryId[], stageId: StageId, groupId: GroupId | null = null): Promise<void> {
         return this.operation('assignEntriesToGroup', [entryIds, stageId, groupId]);
     }
 

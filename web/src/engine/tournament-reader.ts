@@ -1,10 +1,12 @@
 import type { EngineSession } from './engine-session';
 import { Discipline, Group, Round, Stage, Tournament } from './records/competition';
+import { FairnessRound, SwissGraph } from './records/debug-views';
 import { Entry, EntryAssignment, EntryFeePayment, PreRegistration } from './records/entries';
 import { CourtId, DisciplineId, EntryId, GroupId, MatchId, RoundId, StageId, TournamentId } from './records/ids';
 import { JsonRecord } from './records/json';
 import { Match } from './records/match';
 import { DisciplineEntryIds, DisciplineNames, PreRegistrationCount, SimpleEntry } from './records/reader-results';
+import { SportPlayerDetailsMap, SportXMLDocument } from './records/sport-xml';
 import { GroupStandings, StandingsConfig, StandingsRow } from './records/standings';
 import { EntryType, TournamentState } from './records/states';
 import { ActiveMatch, Court, CourtAssignment, Reannouncement } from './records/venue';
@@ -662,5 +664,20 @@ export class TournamentReader {
 
     exportTournament(tournamentId: TournamentId): JsonRecord {
         return this.session.ask('reader', 'exportTournament', [tournamentId]);
+    }
+
+    /** The whole tournament in the federation's sport format, one document per group. */
+    exportSportXML(players: SportPlayerDetailsMap, groupTexts: Record<string, string>): SportXMLDocument[] {
+        return this.session.ask('reader', 'exportSportXML', [players, groupTexts]);
+    }
+
+    /** For the developer tools: how evenly each round of a Swiss group was paired. */
+    getSwissFairnessRounds(groupId: GroupId): FairnessRound[] {
+        return this.session.ask('reader', 'getSwissFairnessRounds', [groupId]);
+    }
+
+    /** For the developer tools: a Swiss group's entries and the pairs still open between them. */
+    getSwissSigmaData(groupId: GroupId): SwissGraph {
+        return this.session.ask('reader', 'getSwissSigmaData', [groupId]);
     }
 }

@@ -29,3 +29,10 @@ const LOCALES: readonly unknown[] = [
 export function registerLocales(): void {
   LOCALES.forEach((locale) => registerLocaleData(locale));
 }
+
+const REGISTERED_LANGUAGES = new Set(['da', 'de', 'en', 'fr', 'es', 'it', 'nl', 'pt', 'ru', 'ja', 'zh']);
+
+/** Whether the pipes have data for the tag's language (the framework takes "de-CH" from "de"). */
+export function hasRegisteredLocale(tag: string): boolean {
+  return REGISTERED_LANGUAGES.has(tag.split('-')[0].toLowerCase());
+}

@@ -51,10 +51,18 @@ describe('LoggerFactory', () => {
     });
 
     it('masks secrets at any depth and writes the masked record to the console', () => {
-        LoggerFactory.get('Login').info('signed in', { user: 'ann', Password: 'p', nested: [{ accessToken: 't' }] });
+        LoggerFactory.get('Login').info('signed in', {
+            user: 'ann',
+            Password: 'p',
+            nested: [{ accessToken: 't', webhookSecret: 's', AUTHORIZATION: 'a', apiTokens: ['x'] }],
+        });
         expect(records[0].arguments).toEqual([
             'signed in',
-            { user: 'ann', Password: '[***]', nested: [{ accessToken: '[***]' }] },
+            {
+                user: 'ann',
+                Password: '[***]',
+                nested: [{ accessToken: '[***]', webhookSecret: '[***]', AUTHORIZATION: '[***]', apiTokens: '[***]' }],
+            },
         ]);
         expect(console.log).toHaveBeenCalledWith(
             expect.stringMatching(

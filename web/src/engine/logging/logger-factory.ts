@@ -44,6 +44,12 @@ export class LoggerFactory {
         for (const logger of LoggerFactory.loggers.values()) logger.attachTransport(transport);
     }
 
+    /** Takes the transport off every logger again. */
+    static detachTransport(transport: LogTransport): void {
+        LoggerFactory.rootLogger.detachTransport(transport);
+        for (const logger of LoggerFactory.loggers.values()) logger.detachTransport(transport);
+    }
+
     /** Sets the minimum of every logger, the engine's included, and returns it; an unknown name uses info. */
     static setLogLevel(levelName = 'info'): number {
         const known = toMinLevel(levelName);

@@ -21,6 +21,11 @@ export class Logger {
         this.transports.push(transport);
     }
 
+    detachTransport(transport: LogTransport): void {
+        const index = this.transports.indexOf(transport);
+        if (index >= 0) this.transports.splice(index, 1);
+    }
+
     transportList(): readonly LogTransport[] {
         return this.transports;
     }

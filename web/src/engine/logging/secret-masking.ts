@@ -1,9 +1,11 @@
 export const MASKED_VALUE = '[***]';
 
-const secretMemberNames = new Set(['password', 'token', 'accesstoken', 'idtoken', 'refreshtoken', 'authorization']);
+// Parts of a name, so that "apiToken", "webhookSecret" or "newPassword" are masked too.
+const SECRET_NAME_PARTS = ['password', 'token', 'secret', 'authorization'];
 
 export function isSecretMemberName(name: string): boolean {
-    return secretMemberNames.has(name.toLowerCase());
+    const lowered = name.toLowerCase();
+    return SECRET_NAME_PARTS.some((part) => lowered.includes(part));
 }
 
 /** A copy in which every member with a secret's name, at any depth, holds the mask instead. */

@@ -16,8 +16,8 @@ export interface Transaction extends JsonRecord {
     /** Absent: format 1. */
     format?: number;
     number: number;
-    /** The previous transaction's internalId. */
-    basedOn?: string;
+    /** The previous transaction's internalId; null for the first. */
+    basedOn?: string | null;
     name?: string;
     internalId?: string;
 }

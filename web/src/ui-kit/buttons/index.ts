@@ -1,0 +1,14 @@
+export { BUILT_IN_ICON_NAMES } from './built-in-icons';
+export type { BuiltInIconName, IconPicture, IconPictures } from './built-in-icons';
+export { ButtonAxesDirective } from './button-axes.directive';
+export type { ButtonAppearance, ButtonColor, ButtonSize } from './button-axes.directive';
+export { ButtonComponent } from './button.component';
+export { applyClickRule } from './click-rule';
+export { DropdownButtonComponent } from './dropdown-button.component';
+export type { DropdownButtonItem } from './dropdown-button.component';
+export { IconButtonComponent } from './icon-button.component';
+export type { IconButtonSize } from './icon-button.component';
+export { IconComponent } from './icon.component';
+export { QOR_ICON_PICTURES } from './icon-pictures';
+export { LinkButtonDirective } from './link-button.directive';
+export { NumberDropdownButtonComponent } from './number-dropdown-button.component';

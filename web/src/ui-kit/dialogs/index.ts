@@ -1,0 +1,11 @@
+export { ConfirmationDialogComponent, openConfirmationDialog } from './confirmation-dialog.component';
+export type { ConfirmationDialogData } from './confirmation-dialog-data';
+export { DialogActionsComponent } from './dialog-actions.component';
+export { DialogContentComponent } from './dialog-content.component';
+export { DialogHeaderComponent } from './dialog-header.component';
+export { DialogComponent } from './dialog.component';
+export type { DialogStyle } from './dialog.component';
+export { DIALOG_BACKDROP_CLASS, provideDialogDefaults } from './provide-dialog-defaults';
+export { SpotlightDialogActionsComponent, SpotlightDialogHeroComponent } from './spotlight-dialog-slots.component';
+export { SpotlightDialogComponent } from './spotlight-dialog.component';
+export type { SpotlightIconTone } from './spotlight-dialog.component';

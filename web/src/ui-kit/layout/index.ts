@@ -1,0 +1,13 @@
+export { AccordionComponent } from './accordion.component';
+export { CardComponent } from './card.component';
+export { FloatingSideMenuComponent } from './floating-side-menu.component';
+export type { FloatingSideMenuItem, FloatingSideMenuSection } from './floating-side-menu.component';
+export { HeaderActionsComponent, HeaderCenterComponent } from './header-slots.component';
+export { HiddenDevContainerComponent } from './hidden-dev-container.component';
+export { InfoBoxComponent } from './info-box.component';
+export type { InfoBoxType } from './info-box.component';
+export { ScrollbarComponent } from './scrollbar.component';
+export { SidebarAccordionComponent } from './sidebar-accordion.component';
+export { SplitPaneComponent } from './split-pane.component';
+export { clampSecondPane } from './split-pane-size';
+export type { SplitPaneLimits } from './split-pane-size';

@@ -1,0 +1,3 @@
+export { LongMatchIndicatorDirective } from './long-match-indicator.directive';
+export type { MatchStart } from './long-match-tint';
+export { MatchResultComponent } from './match-result.component';

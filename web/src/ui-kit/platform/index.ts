@@ -1,0 +1,2 @@
+export { OsDetector } from './os-detector';
+export type { DetectedOs } from './os-detector';

@@ -1,0 +1,3 @@
+export { TabComponent, TabsComponent } from './tabs.component';
+export type { TabAlignment, TabStyle } from './tabs.component';
+export { WindowTabComponent, WindowTabsComponent } from './window-tabs.component';

@@ -1,0 +1,3 @@
+export type { QorTag, TagSource } from './tag-source';
+export { tagSuggestions } from './tag-suggestions';
+export { TAG_COMMIT_DELAY_MS, TagsComponent } from './tags.component';

@@ -1,0 +1,2 @@
+export type { ErrorToastOptions, ToastAction } from './toast-options';
+export { ToastService } from './toast.service';

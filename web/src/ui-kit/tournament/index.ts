@@ -1,0 +1,14 @@
+export { EntryNameComponent } from './entry-name-component';
+export type { EntryNameAlign, EntryNameId, EntryNameInputs } from './entry-name-component';
+export { EntryNamePlaceholderComponent } from './entry-name-placeholder.component';
+export { followQuery } from './follow-query';
+export { EntryNameService } from './entry-name.service';
+export type { EntryIds, LiveEntries } from './entry-name.service';
+export { TEAM_SEPARATOR } from './entry-names';
+export type { NameRecord } from './entry-names';
+export { matchComplete, matchResultEditable, showCourtOfMatch } from './match-predicates';
+export type { NamedEntry } from './named-entry';
+export { DEFAULT_ROUND_NAME_KEY, roundDisplayName } from './round-display-name';
+export type { NamedRound, RoundNameOptions } from './round-display-name';
+export { RoundNameComponent } from './round-name.component';
+export { TournamentProvider } from './tournament-provider';
