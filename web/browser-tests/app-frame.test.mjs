@@ -120,7 +120,8 @@ describe('analytics', () => {
       if (urls.includes(`${origin}/:tournamentId`) && urls.includes(`${origin}/login`)) break;
       await new Promise((resolve) => setTimeout(resolve, 200));
     }
-    assert.deepEqual(urls.slice(0, 2), [`${origin}/:tournamentId`, `${origin}/login`]);
+    // Each view is its own request, so they may arrive in either order; the queue's order has its unit test.
+    assert.deepEqual([...new Set(urls)].sort(), [`${origin}/:tournamentId`, `${origin}/login`].sort());
     const recorded = await hits();
     for (const { query, withCookie } of recorded) {
       assert.ok(!query.url.includes('qor:abc'), query.url);
