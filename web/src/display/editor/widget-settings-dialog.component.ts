@@ -61,26 +61,12 @@ export interface WidgetSettingsDialogData {
       </div>
     </qor-dialog>
   `,
+  styleUrl: './editor-dialog.css',
   styles: `
     .body {
-      display: flex;
-      flex-direction: column;
-      gap: 12px;
       min-width: 400px;
       max-height: 80vh;
       overflow: auto;
-      padding: 24px;
-      box-sizing: border-box;
-    }
-    .field {
-      display: flex;
-      flex-direction: column;
-      gap: 4px;
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
     }
   `,
   changeDetection: ChangeDetectionStrategy.OnPush,

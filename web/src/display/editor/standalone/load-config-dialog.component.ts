@@ -11,7 +11,7 @@ import { type LoadedConfig, parseConfigText, readConfig } from './load-config-ru
   imports: [ButtonComponent, DialogComponent],
   template: `
     <qor-dialog>
-      <div class="body">
+      <div class="body wide">
         <h2>Load Data</h2>
         <label class="field">
           JSON
@@ -24,29 +24,7 @@ import { type LoadedConfig, parseConfigText, readConfig } from './load-config-ru
       </div>
     </qor-dialog>
   `,
-  styles: `
-    .body {
-      display: flex;
-      flex-direction: column;
-      gap: 12px;
-      width: min(720px, 90vw);
-      padding: 24px;
-      box-sizing: border-box;
-    }
-    .field {
-      display: flex;
-      flex-direction: column;
-      gap: 4px;
-    }
-    .json {
-      font-family: monospace;
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
-    }
-  `,
+  styleUrl: '../editor-dialog.css',
   changeDetection: ChangeDetectionStrategy.OnPush,
 })
 export class LoadConfigDialogComponent {

@@ -11,7 +11,7 @@ import { DialogComponent } from '../../../ui-kit/dialogs/dialog.component';
   imports: [ButtonComponent, DialogComponent],
   template: `
     <qor-dialog>
-      <div class="body">
+      <div class="body wide">
         <h2>SAve Data</h2>
         <textarea class="json" rows="16" readonly [value]="text"></textarea>
         <div class="actions">
@@ -21,24 +21,7 @@ import { DialogComponent } from '../../../ui-kit/dialogs/dialog.component';
       </div>
     </qor-dialog>
   `,
-  styles: `
-    .body {
-      display: flex;
-      flex-direction: column;
-      gap: 12px;
-      width: min(720px, 90vw);
-      padding: 24px;
-      box-sizing: border-box;
-    }
-    .json {
-      font-family: monospace;
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
-    }
-  `,
+  styleUrl: '../editor-dialog.css',
   changeDetection: ChangeDetectionStrategy.OnPush,
 })
 export class SaveDataDialogComponent {
