@@ -13,20 +13,18 @@ import type { TournamentState } from '../../../../engine/records/states';
 import { ButtonComponent } from '../../../../ui-kit/buttons/button.component';
 import { IconComponent } from '../../../../ui-kit/buttons/icon.component';
 import { MarkdownComponent } from '../../../../ui-kit/content/markdown.component';
-import { CheckboxComponent } from '../../../../ui-kit/forms/checkbox.component';
-import { DatepickerComponent } from '../../../../ui-kit/forms/datepicker.component';
 import { FormAreaComponent } from '../../../../ui-kit/forms/form-area.component';
 import { FormRowComponent } from '../../../../ui-kit/forms/form-row.component';
 import { NumberSelectComponent } from '../../../../ui-kit/forms/number-select.component';
 import { SelectComponent } from '../../../../ui-kit/forms/select.component';
-import { TextareaComponent } from '../../../../ui-kit/forms/textarea.component';
-import { TextFieldComponent } from '../../../../ui-kit/forms/text-field.component';
 import { HeaderActionsComponent } from '../../../../ui-kit/layout/header-slots.component';
 import { ToastService } from '../../../../ui-kit/toasts/toast.service';
 import { currentView } from '../../../current-view';
 import type { OverflowMenuItem } from '../../../overflow-menu-items';
 import { TournamentOverflowMenuComponent } from '../../../tournament-overflow-menu.component';
 import { ViewStateStore } from '../../../view-state.store';
+import { GeneralInfoAreaComponent } from '../../general-info-area.component';
+import { PreRegistrationAreaComponent } from '../../pre-registration-area.component';
 import { CATEGORY_OPTIONS, ENTRY_TYPE_OPTIONS, GENDER_OPTIONS } from './challenger-select-options';
 import { MIN_COURTS } from './challenger-form-groups';
 import { OrvlChallengerForm } from './orvl-challenger-form';
@@ -36,19 +34,17 @@ import { OrvlChallengerForm } from './orvl-challenger-form';
   selector: 'app-orvl-challenger',
   imports: [
     ButtonComponent,
-    CheckboxComponent,
-    DatepickerComponent,
     FormAreaComponent,
     FormRowComponent,
+    GeneralInfoAreaComponent,
     HeaderActionsComponent,
     HeaderComponent,
     IconComponent,
     MarkdownComponent,
     NumberSelectComponent,
+    PreRegistrationAreaComponent,
     ReactiveFormsModule,
     SelectComponent,
-    TextareaComponent,
-    TextFieldComponent,
     ThemeImageComponent,
     TournamentOverflowMenuComponent,
     TranslatePipe,
@@ -78,10 +74,6 @@ export class OrvlChallengerComponent {
   protected readonly infoValid = toSignal(this.info.statusChanges.pipe(startWith(undefined), map(() => this.info.valid)), {
     initialValue: false,
   });
-  protected readonly preRegistration = toSignal(
-    this.info.controls.preRegistration.valueChanges.pipe(startWith(undefined), map(() => this.info.controls.preRegistration.value)),
-    { initialValue: false },
-  );
   protected readonly courtsLocked = signal(false);
   protected readonly menuItems: OverflowMenuItem[] = [
     { label: 'TOURNAMENT_SETUP-ORVL-SHOW_NON_CHALLENGER_SETTINGS', icon: 'settings', choose: () => this.form.showAllSettings() },
