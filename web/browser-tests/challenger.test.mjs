@@ -28,7 +28,7 @@ const path = (page) => page.evaluate(() => location.pathname);
 const optionTexts = (page) =>
   page.locator('ul.options li.option').allTextContents().then((texts) => texts.map((text) => text.trim()));
 
-test('a challenger opens on its own settings, whose courts start at 2; with 9 entries it starts a Swiss of 4 planned rounds', async () => {
+test('a challenger opens on its own settings, whose courts start at 2; with 9 entries it starts a Swiss of 4 planned rounds; running, its settings are locked', async () => {
   const tournamentId = 'qor:ChallengerCup01';
   const rows = await plannedChallengerRows(tournamentId);
   const page = await pageWithStoredRows(served, { database: DATABASE, rows, machineId: MACHINE });
@@ -60,6 +60,18 @@ test('a challenger opens on its own settings, whose courts start at 2; with 9 en
     await assertText(planned.locator('.shown'), '4', WAIT);
     await planned.click();
     await assertEventually(() => optionTexts(page), ['4', '5'], WAIT);
+    await page.keyboard.press('Escape');
+
+    // Running, the settings keep the challenger page, locked, with the general settings one menu item away.
+    await page.locator('app-sidebar-highlight-item[data-icon="settings"] button').click();
+    await assertEventually(() => path(page), `/${tournamentId}/wizard/orvl-challenger/settings`, WAIT);
+    await assertEventually(() => settings.locator('qor-select.entry-type button.trigger').isDisabled(), true, WAIT);
+    assert.equal(await settings.locator('qor-number-select.num-courts button.trigger').isDisabled(), true);
+    await settings.locator('app-tournament-overflow-menu qor-icon-button button').click();
+    const first = page.locator('.tournament-overflow-menu button').first();
+    await assertText(first, 'Show Non-Challenger Settings', WAIT);
+    await first.click();
+    await assertEventually(() => path(page), `/${tournamentId}/settings/info`, WAIT);
   } finally {
     await page.close();
   }

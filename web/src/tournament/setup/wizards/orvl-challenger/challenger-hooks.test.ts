@@ -80,7 +80,7 @@ describe('the challenger elimination', () => {
     }
     await pastBatchWindow();
     const rows = reader.standingsByStage(swiss.stageId).flat();
-    const leader = rows.find((row) => (row.matchesWon ?? 0) >= 4)!;
+    const leader = rows.reduce((best, row) => ((row.matchesWon ?? 0) > (best.matchesWon ?? 0) ? row : best));
     await manager.deactivateEntry(leader.entryId, [swiss.disciplineId]);
     await pastBatchWindow();
 

@@ -130,6 +130,7 @@ describe('OrvlChallengerForm', () => {
     await challenger();
     form.disciplinePart.controls.numDisciplines.setValue(2);
     await form.save();
+    expect(storedOptions().multiDisciplineTournament).toBe(true);
     form.init();
     form.disciplinePart.controls.numDisciplines.setValue(1);
     form.info.controls.name.setValue('Other Cup');
@@ -139,6 +140,7 @@ describe('OrvlChallengerForm', () => {
     form.disciplinePart.controls.numDisciplines.setValue(1);
     await form.save();
     expect(storedDisciplines().map((discipline) => discipline.name)).toEqual(['Offenes Doppel']);
+    expect(storedOptions().multiDisciplineTournament).toBe(false);
   });
 
   it('refuses to save without a name or with one court, and writes nothing', async () => {
@@ -150,12 +152,14 @@ describe('OrvlChallengerForm', () => {
     expect(storedDisciplines()).toEqual([]);
   });
 
-  it('goes to check-in with the planned courts and opens the entries', async () => {
-    await challenger();
-    form.info.controls.numTablesPlanned.setValue(4);
+  it('goes to check-in with the planned courts and the challenger options, untouched fields included, and opens the entries', async () => {
+    await tournaments.newTournament({ wizzard: 'orvl-challenger' });
+    await manager().updateTournament({ name: 'Challenger Cup', numTablesPlanned: 4 });
+    form.init();
     await form.gotoCheckIn();
     const tournament = reader().tournamentById(tournaments.tournamentId);
     expect([tournament.state, reader().courtsByTournament(tournament._id).length]).toEqual(['check-in', 4]);
+    expect(tournament.options).toMatchObject({ disableSingleDisciplineCheckInMode: true, appCheckInAllowed: false, matchAnnouncement: 'manual' });
     expect(TestBed.inject(Router).url).toBe(`/${tournaments.tournamentId}/entries/check-in`);
   });
 });

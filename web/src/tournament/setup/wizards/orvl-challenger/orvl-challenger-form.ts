@@ -32,9 +32,12 @@ interface ChallengerStart {
   disciplines: ChallengerDisciplineValue[];
   courtsLocked: boolean;
   disciplinesLocked: boolean;
+  /** The tournament does not hold the challenger's fixed options yet: the first save writes them. */
+  fixedOptionsMissing: boolean;
 }
 
 const OPEN_DISCIPLINE_STATES = ['planned', 'pre-registration', 'check-in'];
+const FIXED_OPTIONS = { tvxAppEnabled: false, appCheckInAllowed: false, disableSingleDisciplineCheckInMode: true };
 
 /**
  * The challenger settings: the tournament's information and one group per discipline, the entry limits the courts
@@ -69,6 +72,7 @@ export class OrvlChallengerForm {
       disciplines: disciplines.map((discipline) => this.disciplineOf(discipline, courts)),
       courtsLocked: tournament.state !== 'planned',
       disciplinesLocked: (tournament.state === 'check-in' && withEntries) || !OPEN_DISCIPLINE_STATES.includes(tournament.state),
+      fixedOptionsMissing: Object.entries(FIXED_OPTIONS).some(([key, value]) => tournament.options?.[key] !== value),
     };
     this.fill(this.start);
   }
@@ -139,10 +143,16 @@ export class OrvlChallengerForm {
     this.maxNumEntries.set(this.currentMaximum());
     setEnabled(this.info.controls.numTablesPlanned, !start?.courtsLocked);
     setEnabled(this.disciplinePart, !start?.disciplinesLocked);
-    this.infoChanged = false;
+    this.infoChanged = start?.fixedOptionsMissing === true;
     this.rules.add(this.info.valueChanges.subscribe(() => (this.infoChanged = true)));
     this.rules.add(this.info.controls.numTablesPlanned.valueChanges.subscribe(() => this.applyMaxNumEntries()));
-    this.rules.add(numDisciplines.valueChanges.subscribe((count) => this.setDisciplineCount(count)));
+    this.rules.add(
+      numDisciplines.valueChanges.subscribe((count) => {
+        // The tournament's multi-discipline option follows the count.
+        this.infoChanged = true;
+        this.setDisciplineCount(count);
+      }),
+    );
   }
 
   private addGroup(value: ChallengerDisciplineValue, isNew: boolean): void {
@@ -193,9 +203,7 @@ export class OrvlChallengerForm {
       numTablesPlanned: value.numTablesPlanned,
       options: {
         ...(tournament.options ?? {}),
-        tvxAppEnabled: false,
-        appCheckInAllowed: false,
-        disableSingleDisciplineCheckInMode: true,
+        ...FIXED_OPTIONS,
         multiDisciplineTournament: this.disciplines.length > 1,
         // Later saves keep what the active-matches page chose.
         ...(tournament.state === 'planned' ? { matchAnnouncement: 'manual', activeMatchSize: 'normal' } : {}),

@@ -112,8 +112,7 @@ export class OrvlChallengerComponent {
       this.toasts.errToast(error instanceof Error ? error.message : String(error));
       return;
     }
-    this.toasts.toast('TOURNAMENT_SETUP-SNACKBAR-SETTINGS_SUCCESS');
-    // The toast shows before the page is left.
+    // The engine's quiet time, so that the save is cut into its transaction before the next page opens.
     await new Promise((resolve) => setTimeout(resolve, 100));
     if (this.state() === 'planned') {
       await this.router.navigateByUrl('/list');
