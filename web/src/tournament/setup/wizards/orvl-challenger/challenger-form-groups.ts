@@ -3,7 +3,7 @@ import { FormArray, FormControl, FormGroup, Validators } from '@angular/forms';
 import type { ChallengerCategory, ChallengerEntryType, ChallengerGender } from './challenger-disciplines';
 
 export interface ChallengerInfoValue {
-  id: string | undefined;
+  id: string | null;
   name: string;
   startTime: string | Date;
   shareOnResultPage: boolean;
@@ -14,8 +14,8 @@ export interface ChallengerInfoValue {
 }
 
 export interface ChallengerDisciplineValue {
-  _id: string | undefined;
-  stageId: string | undefined;
+  _id: string | null;
+  stageId: string | null;
   mode: string;
   category: ChallengerCategory;
   gender: ChallengerGender;
@@ -36,7 +36,7 @@ export const MIN_COURTS = 2;
 
 export function challengerInfoStart(): ChallengerInfoValue {
   return {
-    id: undefined,
+    id: null,
     name: '',
     startTime: new Date().toISOString(),
     shareOnResultPage: false,
@@ -64,7 +64,7 @@ export function createChallengerInfoGroup(): ChallengerInfoGroup {
 }
 
 export function challengerDisciplineStart(maxNumEntries: number): ChallengerDisciplineValue {
-  return { _id: undefined, stageId: undefined, mode: 'swiss', category: '-', gender: 'open', entryType: 'byp', maxNumEntries };
+  return { _id: null, stageId: null, mode: 'swiss', category: '-', gender: 'open', entryType: 'byp', maxNumEntries };
 }
 
 export function createChallengerDisciplineGroup(value: ChallengerDisciplineValue): ChallengerDisciplineGroup {

@@ -3,7 +3,7 @@ import { loadEngine } from '../../../../engine/engine-module-loader';
 import { ENGINE_LOAD_TIMEOUT_MS } from '../../../../engine/testing/engine-load-timeout';
 import { bareTournament, type BareTournament, namedPlayers, pastBatchWindow, startGroup } from '../../../../ui-kit/testing/bare-tournament';
 import type { EliminationProposal } from '../wizzard-definition';
-import { challengerBeforeElimination, challengerBeforePreliminary, challengerElimination } from './challenger-hooks';
+import { challengerBeforeElimination, challengerBeforePreliminary, challengerDivisions, challengerElimination } from './challenger-hooks';
 
 const places = (proposal: EliminationProposal) => proposal.trees.map(({ name, fromPlace, toPlace }) => [name, fromPlace, toPlace]);
 const wins = (counts: [wins: number, entries: number][]) => counts.flatMap(([won, entries]) => Array<number>(entries).fill(won));
@@ -69,7 +69,14 @@ describe('the challenger elimination', () => {
     expect(large.trees.map((tree) => tree.koMode)).toEqual(['elimination', 'elimination', 'elimination']);
   });
 
-  it('counts only the rows of active entries: a deactivated entry keeps its row but takes no place', async () => {
+  it('counts only the rows of active entries: a row left by a deactivated entry takes no place', () => {
+    const active = Array.from({ length: 25 }, (_, index) => `A${index + 1}`);
+    const row = (entryId: string, matchesWon: number) => ({ _id: `g_${entryId}`, groupId: 'g', entryId, matchesWon });
+    const rows = [...active.map((entryId, index) => row(entryId, index < 7 ? 4 : index < 16 ? 3 : 1)), row('D1', 4)];
+    expect(places(challengerDivisions(active, rows))).toEqual([['A-Division', 1, 7], ['B-Division', 8, 16], ['C-Division', 17, 25]]);
+  });
+
+  it('reads the active entries of the discipline and their wins from the preliminary', async () => {
     const { manager, persistence } = tournament;
     const reader = persistence.reader;
     const swiss = await startGroup(tournament, 'Large', 'swiss', namedPlayers('L', 26), { numRoundsPlanned: 4 });
@@ -79,17 +86,13 @@ describe('the challenger elimination', () => {
       for (const match of open) await manager.saveMatchResult(match._id, [[[7, 1]]], true, []);
     }
     await pastBatchWindow();
-    const rows = reader.standingsByStage(swiss.stageId).flat();
-    const leader = rows.reduce((best, row) => ((row.matchesWon ?? 0) > (best.matchesWon ?? 0) ? row : best));
-    await manager.deactivateEntry(leader.entryId, [swiss.disciplineId]);
+    const [leader] = reader.standingsByStage(swiss.stageId).flat().sort((a, b) => (b.matchesWon ?? 0) - (a.matchesWon ?? 0));
+    await manager.deactivateEntry(leader!.entryId, [swiss.disciplineId]);
     await pastBatchWindow();
 
-    const after = reader.standingsByStage(swiss.stageId).flat();
-    expect(after.some((row) => row.entryId === leader.entryId)).toBe(true);
-    const discipline = reader.disciplineById(swiss.disciplineId);
-    const proposal = challengerBeforeElimination(reader, discipline, swiss.stageId);
-    const others = after.filter((row) => row.entryId !== leader.entryId).map((row) => row.matchesWon ?? 0);
-    expect(proposal).toEqual(challengerElimination(25, others));
+    const others = reader.standingsByStage(swiss.stageId).flat().filter((row) => row.entryId !== leader!.entryId);
+    const proposal = challengerBeforeElimination(reader, reader.disciplineById(swiss.disciplineId), swiss.stageId);
+    expect(proposal).toEqual(challengerElimination(25, others.map((row) => row.matchesWon ?? 0)));
     expect(proposal.trees.at(-1)!.toPlace).toBe(25);
   }, 30_000);
 });

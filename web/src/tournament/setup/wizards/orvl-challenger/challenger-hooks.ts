@@ -1,6 +1,8 @@
 import type { BeforePreliminaryDecision } from '../../../../data/tournament/tournament-wizards';
 import { LoggerFactory } from '../../../../engine/logging/logger-factory';
 import type { Discipline } from '../../../../engine/records/competition';
+import type { EntryId } from '../../../../engine/records/ids';
+import type { StandingsRow } from '../../../../engine/records/standings';
 import type { TournamentReader } from '../../../../engine/tournament-reader';
 import type { EliminationProposal, ProposedTree } from '../wizzard-definition';
 
@@ -55,19 +57,22 @@ export function challengerElimination(numEntries: number, wins: WinsByEntry): El
   };
 }
 
+/** The divisions of the active entries, each counted by its row in the preliminary's standings. */
+export function challengerDivisions(activeEntryIds: readonly EntryId[], rows: readonly StandingsRow[]): EliminationProposal {
+  const active = new Set(activeEntryIds);
+  // A row of an entry that is no longer active would ask for a place nobody holds.
+  const wins = rows.filter((row) => active.has(row.entryId)).map((row) => row.matchesWon ?? 0);
+  return challengerElimination(active.size, wins);
+}
+
 export function challengerBeforeElimination(
   reader: TournamentReader,
   discipline: Discipline,
   preliminaryStageId: string,
 ): EliminationProposal {
-  const active = new Set(reader.entryIdsByDisciplineAndStage(discipline._id, preliminaryStageId));
-  // Rows of deactivated entries stay in the standings; counting them would ask for places nobody holds.
-  const wins = reader
-    .standingsByStage(preliminaryStageId)
-    .flat()
-    .filter((row) => active.has(row.entryId))
-    .map((row) => row.matchesWon ?? 0);
-  return challengerElimination(active.size, wins);
+  // Every row of every group, paused entries included.
+  const rows = reader.standingsByStageGrouped(preliminaryStageId).flatMap((group) => group.rows);
+  return challengerDivisions(reader.entryIdsByDisciplineAndStage(discipline._id, preliminaryStageId), rows);
 }
 
 function tree(name: string, fromPlace: number, toPlace: number, koMode = 'elimination'): ProposedTree {

@@ -50,7 +50,7 @@ describe('OrvlChallengerForm', () => {
     await challenger();
     expect(form.info.getRawValue()).toMatchObject({ id: tournaments.tournamentId, name: 'Challenger Cup', numTablesPlanned: 2 });
     expect(groupValues()).toEqual([
-      { _id: undefined, stageId: undefined, mode: 'swiss', gender: 'open', category: '-', entryType: 'byp', maxNumEntries: 12 },
+      { _id: null, stageId: null, mode: 'swiss', gender: 'open', category: '-', entryType: 'byp', maxNumEntries: 12 },
     ]);
 
     form.info.controls.numTablesPlanned.setValue(9);
@@ -119,6 +119,7 @@ describe('OrvlChallengerForm', () => {
     { state: 'check-in', entries: 2, locked: { courts: true, disciplines: true } },
   ])('locks in $state with $entries entries: $locked', async ({ state, entries, locked }) => {
     await challenger();
+    group().controls.entryType.setValue('single');
     await form.save();
     if (state === 'check-in') await manager().prepareForCheckIn(2);
     if (entries > 0) await manager().addEntriesToDiscipline(players(entries), storedDisciplines()[0]!._id);

@@ -185,7 +185,7 @@ export class OrvlChallengerForm {
     const { gender, category, entryType } = readChallengerDiscipline(discipline);
     return {
       _id: discipline._id,
-      stageId: stage?._id,
+      stageId: stage?._id ?? null,
       mode: group?.tournamentMode ?? stage?.tournamentMode ?? 'swiss',
       gender,
       category,
@@ -238,7 +238,7 @@ export class OrvlChallengerForm {
       const stageName = this.translate.instant('COMMON-PRELIMINARY_ROUND');
       const discipline = await manager.addDisciplineWithStage(name, shortName, stageName, entryType, 'swiss', options, standings, federation);
       group.controls._id.setValue(discipline._id, { emitEvent: false });
-      group.controls.stageId.setValue(reader.latestStageOrNullByDiscipline(discipline._id)?._id, { emitEvent: false });
+      group.controls.stageId.setValue(reader.latestStageOrNullByDiscipline(discipline._id)?._id ?? null, { emitEvent: false });
     }
     this.changedGroups.delete(group);
   }
