@@ -36,7 +36,7 @@ test('a challenger opens on its own settings, whose courts start at 2; with 9 en
     await page.goto(`${served.baseUrl}${tournamentId}`);
     await assertEventually(() => path(page), `/${tournamentId}/wizard/orvl-challenger/settings`, WAIT);
     const settings = page.locator('app-orvl-challenger');
-    await assertText(settings.locator('.info-card h2'), 'Challenger Tournament', WAIT);
+    await assertText(settings.locator('.info-card h2 .title'), 'Challenger Tournament', WAIT);
 
     await settings.locator('qor-number-select.num-courts button.trigger').click();
     await assertEventually(() => optionTexts(page).then((texts) => texts.slice(0, 2)), ['2 tables', '3 tables'], WAIT);
