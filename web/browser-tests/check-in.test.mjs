@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { typeName } from './support/entry-field.mjs';
 import { assertEventually, assertText } from './support/eventually.mjs';
 import { pageWithStoredRows, reloadOnceStored, storedRowCount } from './support/local-store.mjs';
 import { engineSession, storedRow } from './support/node-engine.mjs';
@@ -51,13 +52,6 @@ const listRows = (page, list = 'app-check-in-entry-list') =>
   page
     .locator(`${list} .row`)
     .evaluateAll((rows) => rows.map((row) => `${row.querySelector('.number').textContent.trim()} ${row.querySelector('app-entry-name').textContent.replace(/\s+/g, ' ').trim()}`));
-
-async function typeName(page, name) {
-  const field = page.locator('app-search-field input');
-  await field.fill(name);
-  await assertEventually(() => page.locator('app-search-list [data-row-id]').count().then((count) => count > 0), true, WAIT);
-  await field.press('Enter');
-}
 
 const NAMES = ['Ann Lee', 'Bo Ek', 'Cy Dunn', 'Di Fox', 'Ed Gray', 'Flo Hill', 'Gus Ives', 'Hal Jones'];
 

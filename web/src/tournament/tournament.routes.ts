@@ -31,6 +31,21 @@ export const TOURNAMENT_ROUTES: Routes = [
           import('../display/manage/manage-displays.component').then((page) => page.ManageDisplaysComponent),
       },
       { path: 'settings', loadChildren: () => import('./setup/setup.routes').then((routes) => routes.SETUP_ROUTES) },
+      {
+        path: 'wizard',
+        children: [
+          {
+            path: 'orvl-challenger',
+            children: [
+              {
+                path: 'settings',
+                loadComponent: () =>
+                  import('./setup/wizards/orvl-challenger/orvl-challenger.component').then((page) => page.OrvlChallengerComponent),
+              },
+            ],
+          },
+        ],
+      },
       // The bare address, until the shell has moved on to the tournament's current view.
       { path: '', pathMatch: 'full', children: [] },
       {

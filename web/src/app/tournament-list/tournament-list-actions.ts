@@ -8,6 +8,7 @@ import { LogStorageService } from '../../data/app-log/log-storage.service';
 import { SyncState } from '../../data/sync/sync-state';
 import { TournamentDbService } from '../../data/tournament-store/tournament-db.service';
 import { TournamentService } from '../../data/tournament/tournament.service';
+import { TournamentWizards } from '../../data/tournament/tournament-wizards';
 import { PAGE_RELOAD } from '../../desktop/page-reload';
 import { saveFile } from '../../desktop/save-file';
 import { errorToMessage } from '../../engine/helpers/error-to-message';
@@ -24,6 +25,7 @@ import { rowDate, TournamentRow } from './tournament-row';
 @Injectable()
 export class TournamentListActions {
   private readonly tournaments = inject(TournamentService);
+  private readonly wizards = inject(TournamentWizards);
   private readonly store = inject(TournamentDbService);
   private readonly syncState = inject(SyncState);
   private readonly exports = inject(TournamentExportService);
@@ -41,7 +43,8 @@ export class TournamentListActions {
   async create(wizzard?: string): Promise<void> {
     try {
       const tournament = await this.tournaments.newTournament({ wizzard });
-      await this.router.navigate(['/', tournament._id, 'settings']);
+      const settings = this.wizards.getSettingsUrl(wizzard) ?? 'settings';
+      await this.router.navigateByUrl(`/${tournament._id}/${settings.replace(/^\/+/, '')}`);
       this.analytics.trackEvent('Action', 'CreateNewTournamentAction');
     } catch (error: unknown) {
       this.log.error('Error creating new tournament', error);

@@ -1,6 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 
 import { silenceConsole } from '../../../data/testing/data-test-providers';
+import { OrvlChallengerWizzard } from './orvl-challenger/orvl-challenger-wizzard';
 import type { WizzardDefinition } from './wizzard-definition';
 import { WizzardService } from './wizzard.service';
 
@@ -26,5 +27,11 @@ describe('WizzardService', () => {
     expect(wizards.getBeforePreliminaryHook('challenger')).toBe(definition.beforePreliminaryHook);
     expect(wizards.getBeforeEliminationHook('challenger')).toBe(definition.beforeEliminationHook);
     expect(wizards.getBeforeEliminationHook('other')).toBeUndefined();
+  });
+
+  it('holds the federation challenger', () => {
+    const wizards = TestBed.inject(WizzardService);
+    expect(wizards.getWizzard('orvl-challenger')).toBe(OrvlChallengerWizzard);
+    expect(wizards.getSettingsUrl('orvl-challenger')).toBe('wizard/orvl-challenger/settings');
   });
 });
