@@ -27,28 +27,30 @@ import { withBucket } from './entry-list-rules';
       >
         <qor-bucket-badge [color]="bucket?.color ?? 'grey'" [code]="bucket?.code ?? '–'" />
       </button>
-      <ng-template
-        cdkConnectedOverlay
-        [cdkConnectedOverlayOrigin]="origin"
-        [cdkConnectedOverlayOpen]="menu() === category.categoryId"
-        cdkConnectedOverlayPanelClass="qor"
-        (overlayOutsideClick)="menu.set(null)"
-        (detach)="menu.set(null)"
-      >
-        <div class="micro-modal bucket-menu">
-          <h3>{{ 'CHECK_IN-MENU-CHANGE_CATEGORY' | translate: { category: categoryText(category.categoryId) } }}</h3>
-          @for (choice of category.buckets; track $index) {
-            <button type="button" class="choice" [class.current]="choice === bucket" (click)="choose(category, bucketIdOf(category, $index))">
-              <qor-bucket-badge [color]="choice.color" [code]="choice.code" />
-              {{ choice.name }}
+      @if (menu() === category.categoryId) {
+        <ng-template
+          cdkConnectedOverlay
+          [cdkConnectedOverlayOrigin]="origin"
+          [cdkConnectedOverlayOpen]="true"
+          cdkConnectedOverlayPanelClass="qor"
+          (overlayOutsideClick)="menu.set(null)"
+          (detach)="menu.set(null)"
+        >
+          <div class="micro-modal bucket-menu">
+            <h3>{{ 'CHECK_IN-MENU-CHANGE_CATEGORY' | translate: { category: categoryText(category.categoryId) } }}</h3>
+            @for (choice of category.buckets; track $index) {
+              <button type="button" class="choice" [class.current]="choice === bucket" (click)="choose(category, bucketIdOf(category, $index))">
+                <qor-bucket-badge [color]="choice.color" [code]="choice.code" />
+                {{ choice.name }}
+              </button>
+            }
+            <button type="button" class="choice not-set" [class.current]="!bucket" (click)="choose(category, undefined)">
+              <qor-bucket-badge color="grey" code="–" />
+              {{ 'COMMON-NOT_SET' | translate }}
             </button>
-          }
-          <button type="button" class="choice not-set" [class.current]="!bucket" (click)="choose(category, undefined)">
-            <qor-bucket-badge color="grey" code="–" />
-            {{ 'COMMON-NOT_SET' | translate }}
-          </button>
-        </div>
-      </ng-template>
+          </div>
+        </ng-template>
+      }
     }
   `,
   styles: `

@@ -1,13 +1,14 @@
 import { CdkConnectedOverlay, CdkOverlayOrigin } from '@angular/cdk/overlay';
 import { ChangeDetectionStrategy, Component, computed, inject, input, output, signal } from '@angular/core';
-import { toObservable, toSignal } from '@angular/core/rxjs-interop';
 import { TranslatePipe } from '@ngx-translate/core';
-import { combineLatest, map, type Observable, of, switchMap } from 'rxjs';
+import { map } from 'rxjs';
 
 import { TournamentService } from '../../data/tournament/tournament.service';
-import type { Stage } from '../../engine';
+import type { Stage, TournamentState } from '../../engine';
+import { LoggerFactory } from '../../engine/logging/logger-factory';
 import { IconButtonComponent } from '../../ui-kit/buttons/icon-button.component';
 import { EntryNameService } from '../../ui-kit/tournament/entry-name.service';
+import { followQuery } from '../../ui-kit/tournament/follow-query';
 import { AppEntryNameComponent } from '../entry-name/entry-name.component';
 import { CheckInBucketBadgesComponent } from './check-in-bucket-badges.component';
 import { DisciplineTagListComponent } from './discipline-tag-list.component';
@@ -44,28 +45,31 @@ import { bucketCategoriesOf } from './entry-flow-sources';
     }
     @if (removable()) {
       <qor-icon-button class="remove" icon="close" size="small" cdkOverlayOrigin #origin="cdkOverlayOrigin" (click)="confirming.set(true)" />
-      <ng-template
-        cdkConnectedOverlay
-        [cdkConnectedOverlayOrigin]="origin"
-        [cdkConnectedOverlayOpen]="confirming()"
-        cdkConnectedOverlayPanelClass="qor"
-        (overlayOutsideClick)="confirming.set(false)"
-        (detach)="confirming.set(false)"
-      >
-        <div class="micro-modal remove-panel">
-          <div class="head">
-            <h3>{{ 'CHECK_IN-DIALOG_TITLE-REMOVE_ENTRY' | translate: { name: name() } }}</h3>
-            <qor-icon-button class="confirm-remove" icon="delete" size="small" (click)="confirm()" />
-            <qor-icon-button class="cancel" icon="close" size="small" (click)="confirming.set(false)" />
-          </div>
-          @if (partnerLines().length > 0) {
-            <p class="partners">{{ 'CHECK_IN-DIALOG_TEXT-PARTNERS_REMOVED' | translate }}:</p>
-            @for (line of partnerLines(); track line) {
-              <div class="partner-line">{{ line }}</div>
+      <!-- Made only while open: a long list keeps no overlay per row. -->
+      @if (confirming()) {
+        <ng-template
+          cdkConnectedOverlay
+          [cdkConnectedOverlayOrigin]="origin"
+          [cdkConnectedOverlayOpen]="true"
+          cdkConnectedOverlayPanelClass="qor"
+          (overlayOutsideClick)="confirming.set(false)"
+          (detach)="confirming.set(false)"
+        >
+          <div class="micro-modal remove-panel">
+            <div class="head">
+              <h3>{{ 'CHECK_IN-DIALOG_TITLE-REMOVE_ENTRY' | translate: { name: name() } }}</h3>
+              <qor-icon-button class="confirm-remove" icon="delete" size="small" (click)="confirm()" />
+              <qor-icon-button class="cancel" icon="close" size="small" (click)="confirming.set(false)" />
+            </div>
+            @if (partnerLines().length > 0) {
+              <p class="partners">{{ 'CHECK_IN-DIALOG_TEXT-PARTNERS_REMOVED' | translate }}:</p>
+              @for (line of partnerLines(); track line) {
+                <div class="partner-line">{{ line }}</div>
+              }
             }
-          }
-        </div>
-      </ng-template>
+          </div>
+        </ng-template>
+      }
     }
   `,
   styles: `
@@ -75,6 +79,9 @@ import { bucketCategoriesOf } from './entry-flow-sources';
       gap: 12px;
       min-height: 40px;
       border-bottom: 1px solid var(--border-default, #ddd);
+      /* Rows out of sight are neither laid out nor painted: a list of thousands opens at once. */
+      content-visibility: auto;
+      contain-intrinsic-size: auto 41px;
     }
 
     :host(.checked-in) {
@@ -133,35 +140,32 @@ export class CheckInEntryListItemComponent {
   readonly preRegistration = input(false);
   readonly preRegistrationLimit = input(Number.MAX_SAFE_INTEGER);
   readonly entryFeeEnabled = input(false);
+  // Read once by the list for all its rows.
+  readonly tournamentState = input<TournamentState>('planned');
   readonly remove = output<string>();
 
   private readonly tournaments = inject(TournamentService);
   private readonly names = inject(EntryNameService);
   protected readonly confirming = signal(false);
-  private readonly tournamentState = toSignal(this.tournaments.streams.tournamentState(this.tournaments.tournamentId), { initialValue: 'planned' });
 
+  private readonly log = LoggerFactory.get('CheckInEntryListItem');
   // Followed only where the tags show them (the "All" tab): a long discipline list stays light.
-  protected readonly registrations = toSignal(
-    combineLatest([toObservable(this.entryId), toObservable(this.disciplineId)]).pipe(
-      switchMap(([id, disciplineId]): Observable<Registration[]> => {
-        const { streams, tournamentId } = this.tournaments;
-        if (disciplineId) return of([]);
-        return this.preRegistration()
-          ? streams.preRegistrationsByPlayerId(tournamentId, id)
-          : streams.disciplineAssignmentsByPlayerId(tournamentId, id);
-      }),
-    ),
-    { initialValue: [] as Registration[] },
+  protected readonly registrations = followQuery<string, Registration[]>(
+    () => (this.disciplineId() ? undefined : this.entryId()),
+    (id) => {
+      const { streams, tournamentId } = this.tournaments;
+      return this.preRegistration()
+        ? streams.preRegistrationsByPlayerId(tournamentId, id)
+        : streams.disciplineAssignmentsByPlayerId(tournamentId, id);
+    },
+    [],
+    this.log,
   );
-  private readonly checkedIn = toSignal(
-    toObservable(this.entryId).pipe(
-      switchMap((id) => {
-        if (!this.preRegistration()) return of(false);
-        const { streams, tournamentId } = this.tournaments;
-        return streams.disciplineAssignmentsByPlayerId(tournamentId, id).pipe(map((list) => list.length > 0));
-      }),
-    ),
-    { initialValue: false },
+  private readonly checkedIn = followQuery<string, boolean>(
+    () => (this.preRegistration() ? this.entryId() : undefined),
+    (id) => this.tournaments.streams.disciplineAssignmentsByPlayerId(this.tournaments.tournamentId, id).pipe(map((list) => list.length > 0)),
+    false,
+    this.log,
   );
 
   protected readonly hasBuckets = computed(() => bucketCategoriesOf(this.stage()).length > 0);

@@ -29,30 +29,32 @@ import type { Registration, RegistrationRemoval } from './registration';
       >
         +{{ tags().hidden }}
       </button>
-      <ng-template
-        cdkConnectedOverlay
-        [cdkConnectedOverlayOrigin]="origin"
-        [cdkConnectedOverlayOpen]="open()"
-        cdkConnectedOverlayPanelClass="qor"
-        (overlayOutsideClick)="open.set(false)"
-        (detach)="open.set(false)"
-      >
-        <div class="micro-modal all-disciplines">
-          <h3>{{ entryName() }}</h3>
-          @for (line of lines(); track line.assignment.disciplineId + line.assignment.entryId) {
-            <div class="line">
-              <span class="short-name">[{{ line.shortName }}]</span>
-              <span class="discipline-name">{{ line.name }}</span>
-              @if (removeEnabled()) {
-                <qor-icon-button icon="delete" size="small" (click)="removeLine(line.assignment)" />
-              }
-              @if (line.members) {
-                <div class="members">{{ line.members }}</div>
-              }
-            </div>
-          }
-        </div>
-      </ng-template>
+      @if (open()) {
+        <ng-template
+          cdkConnectedOverlay
+          [cdkConnectedOverlayOrigin]="origin"
+          [cdkConnectedOverlayOpen]="true"
+          cdkConnectedOverlayPanelClass="qor"
+          (overlayOutsideClick)="open.set(false)"
+          (detach)="open.set(false)"
+        >
+          <div class="micro-modal all-disciplines">
+            <h3>{{ entryName() }}</h3>
+            @for (line of lines(); track line.assignment.disciplineId + line.assignment.entryId) {
+              <div class="line">
+                <span class="short-name">[{{ line.shortName }}]</span>
+                <span class="discipline-name">{{ line.name }}</span>
+                @if (removeEnabled()) {
+                  <qor-icon-button icon="delete" size="small" (click)="removeLine(line.assignment)" />
+                }
+                @if (line.members) {
+                  <div class="members">{{ line.members }}</div>
+                }
+              </div>
+            }
+          </div>
+        </ng-template>
+      }
     }
   `,
   styles: `

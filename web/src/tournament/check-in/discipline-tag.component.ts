@@ -15,22 +15,24 @@ import type { Registration, RegistrationRemoval } from './registration';
     <button type="button" class="tag" cdkOverlayOrigin #origin="cdkOverlayOrigin" [disabled]="!removeEnabled()" (click)="open.set(true)">
       [{{ shortName() }}]
     </button>
-    <ng-template
-      cdkConnectedOverlay
-      [cdkConnectedOverlayOrigin]="origin"
-      [cdkConnectedOverlayOpen]="open()"
-      cdkConnectedOverlayPanelClass="qor"
-      (overlayOutsideClick)="open.set(false)"
-      (detach)="open.set(false)"
-    >
-      <div class="micro-modal">
-        <h3>[{{ shortName() }}] {{ teamName() }}</h3>
-        <button type="button" class="remove-here" (click)="removeHere()">
-          <qor-icon icon="delete" />
-          {{ 'CHECK_IN-COMMAND-ENTRY_REMOVE_FROM_MULTI_DISCIPLINE' | translate: { discipline: disciplineName() } }}
-        </button>
-      </div>
-    </ng-template>
+    @if (open()) {
+      <ng-template
+        cdkConnectedOverlay
+        [cdkConnectedOverlayOrigin]="origin"
+        [cdkConnectedOverlayOpen]="true"
+        cdkConnectedOverlayPanelClass="qor"
+        (overlayOutsideClick)="open.set(false)"
+        (detach)="open.set(false)"
+      >
+        <div class="micro-modal">
+          <h3>[{{ shortName() }}] {{ teamName() }}</h3>
+          <button type="button" class="remove-here" (click)="removeHere()">
+            <qor-icon icon="delete" />
+            {{ 'CHECK_IN-COMMAND-ENTRY_REMOVE_FROM_MULTI_DISCIPLINE' | translate: { discipline: disciplineName() } }}
+          </button>
+        </div>
+      </ng-template>
+    }
   `,
   styles: `
     .tag {

@@ -1,5 +1,5 @@
 import { type CdkDragDrop, CdkDrag, CdkDropList } from '@angular/cdk/drag-drop';
-import { computed, Directive, ErrorHandler, inject, input, output, signal } from '@angular/core';
+import { computed, Directive, ErrorHandler, inject, input, output, signal, untracked } from '@angular/core';
 import { toObservable, toSignal } from '@angular/core/rxjs-interop';
 import { combineLatest, map, type Observable, of, switchMap } from 'rxjs';
 
@@ -7,6 +7,7 @@ import { TournamentService } from '../../data/tournament/tournament.service';
 import type { Discipline } from '../../engine';
 import { CounterBadgeComponent } from '../../ui-kit/badges/counter-badge.component';
 import { TabComponent, TabsComponent } from '../../ui-kit/tabs/tabs.component';
+import { EntryNameService } from '../../ui-kit/tournament/entry-name.service';
 import { CheckInBucketLegendComponent } from './check-in-bucket-legend.component';
 import { CheckInEntryListItemComponent } from './check-in-entry-list-item.component';
 import { droppedOrder } from './entry-list-rules';
@@ -51,6 +52,7 @@ export const ENTRY_LIST_TEMPLATE = `
         [preRegistration]="preRegistration"
         [preRegistrationLimit]="limit()"
         [entryFeeEnabled]="entryFeeEnabled()"
+        [tournamentState]="tournamentState()"
         (remove)="removeEntry.emit({ entryId: $event, disciplineId: discipline()?._id })"
       />
     }
@@ -104,8 +106,10 @@ export abstract class EntryList {
 
   protected readonly tournaments = inject(TournamentService);
   private readonly errors = inject(ErrorHandler);
+  private readonly names = inject(EntryNameService);
   private readonly id = this.tournaments.tournamentId;
   protected readonly tab = signal(0);
+  protected readonly tournamentState = toSignal(this.tournaments.streams.tournamentState(this.id), { initialValue: 'planned' });
   protected readonly disciplines = toSignal(this.tournaments.streams.disciplines(this.id), { initialValue: [] as Discipline[] });
   protected readonly discipline = computed<Discipline | undefined>(() => {
     const disciplines = this.disciplines();
@@ -126,7 +130,12 @@ export abstract class EntryList {
     ),
     { initialValue: [] as string[] },
   );
-  protected readonly rows = computed(() => this.dropShown() ?? this.streamed());
+  protected readonly rows = computed(() => {
+    const ids = this.dropShown() ?? this.streamed();
+    // Before the rows ask for their names one by one.
+    untracked(() => this.names.followEntries(ids));
+    return ids;
+  });
   protected readonly tabCounts = toSignal(
     toObservable(this.disciplines).pipe(
       switchMap((disciplines) => {

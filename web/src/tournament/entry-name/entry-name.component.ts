@@ -1,11 +1,12 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input, untracked } from '@angular/core';
-import { toObservable, toSignal } from '@angular/core/rxjs-interop';
-import { combineLatest, map, Observable, of, switchMap } from 'rxjs';
+import { combineLatest, map, Observable, switchMap } from 'rxjs';
 
-import type { DisciplineId, EntryId, Match } from '../../engine';
+import type { DisciplineId, EntryId, Match, StageId } from '../../engine';
+import { LoggerFactory } from '../../engine/logging/logger-factory';
 import { IconComponent } from '../../ui-kit/buttons/icon.component';
 import { EntryNameAlign, EntryNameId } from '../../ui-kit/tournament/entry-name-component';
 import { EntryNameService } from '../../ui-kit/tournament/entry-name.service';
+import { followQuery } from '../../ui-kit/tournament/follow-query';
 import { TournamentProvider } from '../../ui-kit/tournament/tournament-provider';
 import { EntryMenuOpener } from './entry-menu-opener';
 import { payingPlayerIds, PrintedEntry, printedEntries } from './entry-name-parts';
@@ -49,11 +50,13 @@ export class AppEntryNameComponent {
     const ids = this.entryId();
     return untracked(() => this.entryNames.getEntriesSignalsFromIds(ids));
   });
-  private readonly matchDisciplines = toSignal(
-    toObservable(this.match).pipe(
-      switchMap((match) => (match ? this.provider.streams.disciplineIdsByStage(match.stageId) : of<DisciplineId[]>([]))),
-    ),
-    { initialValue: [] },
+  private readonly log = LoggerFactory.get('AppEntryName');
+  // No subscription at all without a match: a list of thousands of names stays light.
+  private readonly matchDisciplines = followQuery<StageId, DisciplineId[]>(
+    () => this.match()?.stageId,
+    (stageId) => this.provider.streams.disciplineIdsByStage(stageId),
+    [],
+    this.log,
   );
   /** The given discipline, else those of the match's stage. */
   readonly disciplinesInView = computed<DisciplineId[]>(() => {
@@ -67,9 +70,15 @@ export class AppEntryNameComponent {
     () => ({ players: payingPlayerIds(this.live().entries()), disciplineId: this.disciplineId(), enabled: this.entryFeeEnabled() }),
     { equal: (a, b) => a.enabled === b.enabled && a.disciplineId === b.disciplineId && a.players.join() === b.players.join() },
   );
-  protected readonly unpaid = toSignal(toObservable(this.unpaidQuery).pipe(switchMap((query) => this.unpaid$(query))), {
-    initialValue: new Set<EntryId>(),
-  });
+  protected readonly unpaid = followQuery<UnpaidQuery, Set<EntryId>>(
+    () => {
+      const query = this.unpaidQuery();
+      return query.enabled && query.players.length > 0 ? query : undefined;
+    },
+    (query) => this.unpaid$(query),
+    new Set<EntryId>(),
+    this.log,
+  );
 
   protected openMenu(event: MouseEvent, printed: PrintedEntry): void {
     if (!this.interactive()) return;
@@ -88,8 +97,7 @@ export class AppEntryNameComponent {
     });
   }
 
-  private unpaid$({ players, disciplineId, enabled }: UnpaidQuery): Observable<Set<EntryId>> {
-    if (!enabled || players.length === 0) return of(new Set<EntryId>());
+  private unpaid$({ players, disciplineId }: UnpaidQuery): Observable<Set<EntryId>> {
     const streams = this.provider.streams;
     return this.provider.currentTournamentId$.pipe(
       switchMap((tournamentId) =>

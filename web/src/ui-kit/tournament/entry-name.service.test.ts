@@ -174,6 +174,30 @@ describe('EntryNameService on the engine', () => {
     expect(live.entries()[0].data?.color).toBeUndefined();
   });
 
+  it('gives followed entries their live values from the bulk streams, each set again only when its records change', async () => {
+    names.followEntries(['bob', 'ann_bob']);
+    const [bob, pair] = [names.getEntriesSignalsFromIds('bob'), names.getEntriesSignalsFromIds(['ann_bob'])];
+    expect(namesOf(bob.entries())).toEqual([['Bo van Dyk']]);
+    expect(namesOf(pair.entries())).toEqual([['Ann Lee', 'Bo van Dyk']]);
+    expect(bob.assignments().map((assignment) => assignment.entryId).sort()).toEqual(['ann_bob', 'bob']);
+    const pairBefore = pair.entries();
+
+    await manager.markParticipant('bob', 'green', true, false);
+    await settle();
+    expect(bob.entries()[0].data?.color).toBe('green');
+    expect(pair.entries()[0].players?.[1]?.color).toBe('green');
+
+    await manager.markParticipant('ann_bob', 'blue', true, false);
+    const bobBefore = bob.entries();
+    await manager.markParticipant('cat', 'blue', true, false);
+    await settle();
+    expect(bob.entries()).toBe(bobBefore);
+    expect(pair.entries()).not.toBe(pairBefore);
+
+    currentTournamentId$.next('');
+    expect(bob.assignments()).toEqual([]);
+  });
+
   it('keeps a stream going when its entry goes', async () => {
     const seen: NamedEntry[][] = [];
     const subscription = names.getEntriesFromIds(['ann', 'cat']).subscribe((value) => seen.push(value));

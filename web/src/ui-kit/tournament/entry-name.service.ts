@@ -13,6 +13,7 @@ import {
   playerNameOf,
   teamNameOf,
 } from './entry-names';
+import { FollowedEntries } from './followed-entries';
 import { NamedEntry } from './named-entry';
 import { TournamentProvider } from './tournament-provider';
 
@@ -47,6 +48,7 @@ export class EntryNameService {
   private readonly cache = new Map<string, CachedEntries>();
   // Looked up once per language: a long list of names would otherwise translate the same two keys per entry.
   private placeholderTexts?: EntryNameTexts;
+  private followed?: FollowedEntries;
 
   constructor() {
     const closed = this.provider.tournamentDestroyed$.subscribe(() => this.clearCache());
@@ -90,6 +92,27 @@ export class EntryNameService {
     const live = { entries: entries.asReadonly(), assignments: assignments.asReadonly() };
     this.cache.set(key, { live, subscription });
     return live;
+  }
+
+  /**
+   * Prepares the live values of many single entries (the rows of a long list) from a few bulk streams; their
+   * later `getEntriesSignalsFromIds` then finds them ready instead of opening two engine streams each.
+   */
+  followEntries(ids: readonly EntryId[]): void {
+    const fresh = ids.filter((id) => id !== '' && !this.cache.has(id));
+    if (fresh.length === 0) return;
+    this.followed ??= new FollowedEntries(
+      this.provider.streams,
+      this.provider.currentTournamentId$,
+      (entry, members) => namedEntryOf(entry, members, this.texts()),
+      (error) => this.log.error('Names of the followed entries failed:', error),
+    );
+    this.followed.follow(fresh, (id) => {
+      const entries = signal<NamedEntry[]>([]);
+      const assignments = signal<EntryAssignment[]>([]);
+      this.cache.set(id, { live: { entries: entries.asReadonly(), assignments: assignments.asReadonly() }, subscription: new Subscription() });
+      return { entries, assignments };
+    });
   }
 
   /** The named entries, one per id in the order given, again whenever an entry or a team member changes. */
@@ -156,5 +179,7 @@ export class EntryNameService {
   private clearCache(): void {
     for (const { subscription } of this.cache.values()) subscription.unsubscribe();
     this.cache.clear();
+    this.followed?.stop();
+    this.followed = undefined;
   }
 }
