@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "competition/helpers/IdSets.h"
-#include "competition/helpers/Interleave.h"
+#include "engine/reader/Interleave.h"
 
 namespace qor {
 namespace {

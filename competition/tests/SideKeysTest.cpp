@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "competition/helpers/EntryAndMemberIds.h"
 #include "competition/helpers/SeedEntryIds.h"
 #include "competition/helpers/SideKeys.h"
+#include "engine/records/EntryAndMemberIds.h"
 
 namespace qor {
 namespace {

@@ -290,9 +290,6 @@ public:
     std::vector<Reannouncement> reannouncementsByTournament(const TournamentId& tournamentId) const;
     std::vector<Reannouncement> reannouncementsByMatch(const MatchId& matchId) const;
 
-    // The tournament's export tree (version 21); fails with "Tournament not found (<id>)".
-    Json exportTournament(const TournamentId& tournamentId) const;
-
 private:
     // The discipline's stage of lowest order.
     std::optional<Stage> firstStageOf(const DisciplineId& disciplineId) const;
