@@ -13,7 +13,7 @@ forbid() {
   above="$(IFS='|' && echo "$*")"
   if grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($above)/" \
     "$root/$folder"; then
-    echo "$folder/ must not include from $*/" >&2
+    echo "$folder/ includes from a layer above it: $(printf '%s/ ' "$@")" >&2
     status=1
   fi
 }

@@ -8,7 +8,7 @@
 #include "boundary/export/ExportNodes.h"
 #include "boundary/importing/NodeOptions.h"
 #include "boundary/importing/RoundKeyName.h"
-#include "competition/modes/ModeRegistry.h"
+#include "engine/modes/ModeConfigs.h"
 #include "engine/modes/UnknownModeError.h"
 #include "engine/writer/NewRecord.h"
 
