@@ -8,6 +8,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 out="${1:?usage: scripts/build-web.sh <output folder>}"
+# The build runs inside web/, so a relative folder is taken from where the command was given.
+out="$(realpath -m "$out")"
 qor_web_env
 qor_web_lock
 qor_npm_install "$QOR_WEB"

@@ -52,9 +52,10 @@ qor_cmake_build() {
   return "$status"
 }
 
-# Writes "<passed> <failed>" for a suite into the results folder.
+# Writes "<passed> <failed>" for a suite into the results folder; a suite run on its own has none and keeps
+# only its exit status.
 qor_record() {
-  echo "$2 $3" >"$QOR_RESULTS/$1"
+  if [ -n "${QOR_RESULTS:-}" ]; then echo "$2 $3" >"$QOR_RESULTS/$1"; fi
 }
 
 # Records the counts of the last "N passed, N failed" line of a log under the given name (a log without one

@@ -6,6 +6,7 @@ import { EntryNameService } from '../ui-kit/tournament/entry-name.service';
 import { TournamentProvider } from '../ui-kit/tournament/tournament-provider';
 import { BroadcastChannelAdapter } from './protocol/broadcast-channel-adapter';
 import { EditComponent } from './editor/edit.component';
+import { StandaloneEditorComponent } from './editor/standalone/standalone-editor.component';
 import { DisplayDataSources } from './remote/remote-data-sources';
 import { DisplayTournamentService } from './window/display-tournament.service';
 import { MainComponent } from './window/main.component';
@@ -33,6 +34,7 @@ export const DISPLAY_ROUTES: Routes = [
     children: [
       { path: '', pathMatch: 'full', component: MainComponent },
       { path: 'edit', component: EditComponent },
+      { path: 'standalone-editor', component: StandaloneEditorComponent },
       { path: ':remote/:tournamentId', component: MainComponent },
     ],
   },

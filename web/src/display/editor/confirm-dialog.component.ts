@@ -19,16 +19,7 @@ import { DialogComponent } from '../../ui-kit/dialogs/dialog.component';
       </div>
     </qor-dialog>
   `,
-  styles: `
-    .body {
-      padding: 24px;
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
-    }
-  `,
+  styleUrl: './editor-dialog.css',
   changeDetection: ChangeDetectionStrategy.OnPush,
 })
 export class ConfirmDialogComponent {

@@ -40,21 +40,13 @@ export interface SaveScreenDialogData {
       </div>
     </qor-dialog>
   `,
+  styleUrl: './editor-dialog.css',
   styles: `
     .body {
-      display: flex;
-      flex-direction: column;
-      gap: 12px;
       min-width: 360px;
-      padding: 24px;
     }
     .error {
       color: var(--foreground-fg-error, #c62828);
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
     }
   `,
   changeDetection: ChangeDetectionStrategy.OnPush,

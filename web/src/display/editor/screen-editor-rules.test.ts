@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 
 import { TEXT_WIDGET } from '../widgets/widget-definitions';
-import { freshCopies, gridFor, keptSelection, newWidget } from './screen-editor-rules';
+import { DEFAULT_GRID, freshCopies, gridFor, keptSelection, newWidget, placeWidget } from './screen-editor-rules';
 
 describe('screen editor rules', () => {
   it('adds a one-cell widget at 0,0 with every default', () => {
@@ -40,5 +40,15 @@ describe('screen editor rules', () => {
     { selected: undefined, expected: 'a' },
   ])('keeps the selection $selected as $expected', ({ selected, expected }) => {
     expect(keptSelection([{ _id: 'a' }, { _id: 'b' }], selected)).toBe(expected);
+  });
+
+  it.each([
+    { widgetId: 'w', cell: { x: 3, y: 2, cols: 4, rows: 5 }, moved: true, expected: { x: 3, y: 2, cols: 4, rows: 5 } },
+    { widgetId: 'w', cell: { x: 0, y: 0, cols: 1, rows: 1 }, moved: false, expected: { x: 0, y: 0, cols: 1, rows: 1 } },
+    { widgetId: 'gone', cell: { x: 3, y: 2, cols: 4, rows: 5 }, moved: false, expected: { x: 0, y: 0, cols: 1, rows: 1 } },
+  ])('writes where the grid put widget $widgetId', ({ widgetId, cell, moved, expected }) => {
+    const screen = { _id: 's', name: 's', fontSize: 20, gridConfig: DEFAULT_GRID, widgets: [newWidget(TEXT_WIDGET, 'w')] };
+    expect(placeWidget(screen, widgetId, cell)).toBe(moved);
+    expect(screen.widgets[0]).toMatchObject(expected);
   });
 });

@@ -31,6 +31,15 @@ export function newWidget(definition: WidgetDefinition, id: string): DisplayWidg
   return { _id: id, type: definition.id, x: 0, y: 0, cols: 1, rows: 1, options };
 }
 
+/** Writes where the grid put a widget after a drag or resize into the screen; false when nothing moved. */
+export function placeWidget(screen: DisplayScreen, widgetId: string, cell: Pick<DisplayWidget, 'x' | 'y' | 'cols' | 'rows'>): boolean {
+  const widget = screen.widgets.find((candidate) => candidate._id === widgetId);
+  const keys = ['x', 'y', 'cols', 'rows'] as const;
+  if (!widget || keys.every((key) => widget[key] === cell[key])) return false;
+  for (const key of keys) widget[key] = cell[key];
+  return true;
+}
+
 /** The grid of a selected screen: its own values, the previous ones where it has none. */
 export function gridFor(previous: DisplayGridConfig, grid: Partial<DisplayGridConfig> | undefined): DisplayGridConfig {
   const keys = ['minCols', 'maxCols', 'minRows', 'maxRows'] as const;

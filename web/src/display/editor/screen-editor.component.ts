@@ -7,8 +7,9 @@ import { ButtonComponent } from '../../ui-kit/buttons/button.component';
 import type { WidgetDefinition } from '../widgets/widget-definition';
 import { WidgetRegistry } from '../widgets/widget-registry';
 import { ResponsivePreviewComponent } from '../window/responsive-preview.component';
-import { ScreenViewComponent } from '../window/screen-view.component';
+import { ScreenViewComponent, type WidgetCell } from '../window/screen-view.component';
 import { ConfirmDialogComponent } from './confirm-dialog.component';
+import { openMediaLibrary } from './media-library.component';
 import { type ThemeModalResult, ThemeModalComponent } from './theme-modal.component';
 import { type WidgetSettingsDialogData, WidgetSettingsDialogComponent } from './widget-settings-dialog.component';
 import type { WidgetOptionValues } from './widget-settings-rules';
@@ -19,6 +20,7 @@ import {
   gridFor,
   keptSelection,
   newWidget,
+  placeWidget,
   RESOLUTIONS,
   type ScreenSavedEvent,
 } from './screen-editor-rules';
@@ -33,6 +35,7 @@ const PREVIEW_GENERAL_CONFIG = { resultPageUrl: 'https://live.example.org/t/prev
   template: `
     @if (screensCopy().length > 0 && themesCopy().length > 0) {
       <div class="toolbar">
+        <qor-button class="media-library" label="Media Library" icon="photo_library" (click)="openMediaLibrary()" />
         <label>
           Screen:
           <select class="screen-select" [value]="selectedScreenId()" (change)="selectScreen($any($event.target).value)">
@@ -87,6 +90,7 @@ const PREVIEW_GENERAL_CONFIG = { resultPageUrl: 'https://live.example.org/t/prev
             [generalConfig]="generalConfig"
             (removeWidgetClicked)="removeWidget($event)"
             (settingsClicked)="openSettings($event)"
+            (widgetPlaced)="onWidgetPlaced($event.widgetId, $event.cell)"
           />
         </display-app-responsive-preview>
       </div>
@@ -220,6 +224,11 @@ export class ScreenEditorComponent {
     this.change((screen) => (screen.widgets = screen.widgets.filter((candidate) => candidate._id !== widget._id)));
   }
 
+  protected onWidgetPlaced(widgetId: string, cell: WidgetCell): void {
+    const screen = this.selectedScreen();
+    if (screen && placeWidget(screen, widgetId, cell)) this.noteChange(screen);
+  }
+
   protected openSettings(widget: DisplayWidget): void {
     const definition = this.definitionMap[widget.type];
     if (!definition) return;
@@ -253,6 +262,10 @@ export class ScreenEditorComponent {
     });
   }
 
+  protected openMediaLibrary(): void {
+    openMediaLibrary(this.dialog, this.injector);
+  }
+
   protected save(): void {
     this.emitSave('screen');
   }
@@ -279,6 +292,10 @@ export class ScreenEditorComponent {
     const screen = this.selectedScreen();
     if (!screen) return;
     edit(screen);
+    this.noteChange(screen);
+  }
+
+  private noteChange(screen: DisplayScreen): void {
     this.editedScreens.add(screen._id);
     this.revision.update((value) => value + 1);
   }

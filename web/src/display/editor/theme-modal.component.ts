@@ -18,7 +18,7 @@ export type ThemeModalResult = DisplayTheme | 'reset';
       <div class="body">
         <h2>Edit Theme</h2>
         @for (key of keys; track key) {
-          <label class="field" [attr.data-colour]="key" [class.bad]="bad().includes(key)">
+          <label class="colour" [attr.data-colour]="key" [class.bad]="bad().includes(key)">
             <span>{{ key }}</span>
             <input type="text" [value]="fields()[key]" (input)="set(key, $any($event.target).value)" />
           </label>
@@ -31,29 +31,20 @@ export type ThemeModalResult = DisplayTheme | 'reset';
       </div>
     </qor-dialog>
   `,
+  styleUrl: './editor-dialog.css',
   styles: `
     .body {
-      display: flex;
-      flex-direction: column;
-      gap: 8px;
       min-width: 360px;
       max-height: 80vh;
       overflow: auto;
-      padding: 24px;
-      box-sizing: border-box;
     }
-    .field {
+    .colour {
       display: grid;
       grid-template-columns: 12em 1fr;
       align-items: center;
     }
     .bad input {
       outline: 2px solid var(--foreground-fg-error, #c62828);
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
     }
   `,
   changeDetection: ChangeDetectionStrategy.OnPush,

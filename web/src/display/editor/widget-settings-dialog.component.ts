@@ -6,7 +6,7 @@ import type { DisplayWidget } from '../../config/display/qor-display-config';
 import { ButtonComponent } from '../../ui-kit/buttons/button.component';
 import { DialogComponent } from '../../ui-kit/dialogs/dialog.component';
 import type { WidgetDefinition } from '../widgets/widget-definition';
-import { MediaLibraryService } from '../window/media-library.service';
+import { ImageInputComponent } from './image-input.component';
 import { missingRequired, startValues, type WidgetOptionValues } from './widget-settings-rules';
 
 export interface WidgetSettingsDialogData {
@@ -17,7 +17,7 @@ export interface WidgetSettingsDialogData {
 /** One field per option of the widget's type; "save" answers all values once every required one is filled. */
 @Component({
   selector: 'display-app-widget-settings-dialog',
-  imports: [ButtonComponent, DialogComponent, TranslatePipe],
+  imports: [ButtonComponent, DialogComponent, ImageInputComponent, TranslatePipe],
   template: `
     <qor-dialog>
       <div class="body">
@@ -40,12 +40,7 @@ export interface WidgetSettingsDialogData {
                 </select>
               }
               @case ('file') {
-                <select (change)="set(option.property, $any($event.target).value)">
-                  <option value="" [selected]="!values()[option.property]"></option>
-                  @for (name of attachmentNames(); track name) {
-                    <option [value]="name" [selected]="name === values()[option.property]">{{ name }}</option>
-                  }
-                </select>
+                <display-app-image-input [value]="$any(values()[option.property])" (valueChange)="set(option.property, $event)" />
               }
               @case ('text') {
                 <input type="text" [value]="values()[option.property] ?? ''" (input)="set(option.property, $any($event.target).value)" />
@@ -66,26 +61,12 @@ export interface WidgetSettingsDialogData {
       </div>
     </qor-dialog>
   `,
+  styleUrl: './editor-dialog.css',
   styles: `
     .body {
-      display: flex;
-      flex-direction: column;
-      gap: 12px;
       min-width: 400px;
       max-height: 80vh;
       overflow: auto;
-      padding: 24px;
-      box-sizing: border-box;
-    }
-    .field {
-      display: flex;
-      flex-direction: column;
-      gap: 4px;
-    }
-    .actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 8px;
     }
   `,
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -93,11 +74,9 @@ export interface WidgetSettingsDialogData {
 export class WidgetSettingsDialogComponent {
   protected readonly dialogRef = inject<DialogRef<WidgetOptionValues>>(DialogRef);
   private readonly data = inject<WidgetSettingsDialogData>(DIALOG_DATA);
-  private readonly media = inject(MediaLibraryService);
   protected readonly options = this.data.definition.options ?? [];
   protected readonly values = signal<WidgetOptionValues>(startValues(this.data.definition, this.data.widget));
   protected readonly missing = computed(() => missingRequired(this.data.definition, this.values()));
-  protected readonly attachmentNames = computed(() => Object.keys(this.media.attachments$()));
 
   protected set(property: string, value: unknown): void {
     this.values.update((values) => ({ ...values, [property]: value }));

@@ -19,6 +19,8 @@ const DEFAULT_COLS = 24;
 const DEFAULT_ROWS = 14;
 const CELL_MARGIN = 24;
 
+export type WidgetCell = Pick<DisplayWidget, 'x' | 'y' | 'cols' | 'rows'>;
+
 interface PlacedWidget {
   item: GridsterItemConfig;
   widget: DisplayWidget;
@@ -39,7 +41,12 @@ interface PlacedWidget {
       }
       <gridster [options]="options()">
         @for (placed of placed(); track placed.widget._id) {
-          <gridster-item [item]="placed.item" [attr.data-widget-type]="placed.widget.type">
+          <gridster-item
+            [item]="placed.item"
+            [attr.data-widget-type]="placed.widget.type"
+            [attr.data-widget-id]="placed.widget._id"
+            (itemChange)="widgetPlaced.emit({ widgetId: placed.widget._id, cell: cellOf($event.item) })"
+          >
             @if (editMode()) {
               <div class="actions">
                 @if (definitionMap()?.[placed.widget.type]?.options?.length) {
@@ -111,6 +118,8 @@ export class ScreenViewComponent {
   readonly removeWidgetClicked = output<DisplayWidget>();
   readonly settingsClicked = output<DisplayWidget>();
   readonly onDoubleClick = output<MouseEvent>();
+  /** A widget dragged or resized in edit mode: where the grid now has it. */
+  readonly widgetPlaced = output<{ widgetId: string; cell: WidgetCell }>();
 
   protected readonly options = computed((): GridsterConfig => {
     const grid = this.screenConfig()?.gridConfig;
@@ -160,6 +169,10 @@ export class ScreenViewComponent {
       const theme = this.theme();
       if (theme) colours.applyTheme(theme.colors);
     });
+  }
+
+  protected cellOf(item: GridsterItemConfig): WidgetCell {
+    return { x: item.x, y: item.y, cols: item.cols, rows: item.rows };
   }
 
   // Each component gets the inputs it declares: the outlet refuses any other.

@@ -13,7 +13,7 @@ export type IconButtonSize = 'large' | 'medium' | 'small';
     type="button"
     [disabled]="disabled()"
     [attr.tabindex]="tabindex() ?? null"
-    [attr.aria-label]="icon()"
+    [attr.aria-label]="label() ?? icon()"
     (keydown.enter)="$event.stopPropagation()"
     (keydown.space)="$event.stopPropagation()"
   >
@@ -88,6 +88,8 @@ export type IconButtonSize = 'large' | 'medium' | 'small';
 })
 export class IconButtonComponent {
   readonly icon = input.required<string>();
+  /** What a screen reader says; the icon's name when not given. */
+  readonly label = input<string>();
   readonly size = input<IconButtonSize>('large');
   readonly disabled = input(false);
   readonly tabindex = input<number | string>();
