@@ -9,12 +9,12 @@ cmake -S "$QOR_ROOT" -B "$QOR_BUILD/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DQOR_BUILD_BENCHMARKS=ON -DQOR_BUILD_SHELL=OFF >/dev/null
 cmake --build "$QOR_BUILD/bench-native" -j "$QOR_JOBS" --target qor_engine_bench qor_engine_timing
 echo "== native (Google Benchmark)"
-"$QOR_BUILD/bench-native/engine/bench/qor_engine_bench" "$@"
+"$QOR_BUILD/bench-native/boundary/bench/qor_engine_bench" "$@"
 echo "== native (timing driver)"
-"$QOR_BUILD/bench-native/engine/bench/qor_engine_timing"
+"$QOR_BUILD/bench-native/boundary/bench/qor_engine_timing"
 
 emcmake cmake -S "$QOR_ROOT" -B "$QOR_BUILD/bench-wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node -DQOR_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$QOR_BUILD/bench-wasm" -j "$QOR_JOBS" --target qor_engine_timing
 echo "== WebAssembly under node (timing driver)"
-node "$QOR_BUILD/bench-wasm/engine/bench/qor_engine_timing.js"
+node "$QOR_BUILD/bench-wasm/boundary/bench/qor_engine_timing.js"

@@ -10,5 +10,5 @@ cmake --build "$QOR_BUILD/wasm" -j "$QOR_JOBS" --target qor_engine_module >/dev/
 target="$QOR_WEB/src/engine/native"
 mkdir -p "$target"
 for file in engine-module.mjs engine-module.d.mts; do
-  cmp -s "$QOR_BUILD/wasm/engine/wasm/$file" "$target/$file" || cp "$QOR_BUILD/wasm/engine/wasm/$file" "$target/$file"
+  cmp -s "$QOR_BUILD/wasm/boundary/wasm/$file" "$target/$file" || cp "$QOR_BUILD/wasm/boundary/wasm/$file" "$target/$file"
 done

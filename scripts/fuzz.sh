@@ -7,7 +7,7 @@
 #
 # New inputs are kept in <build>/<target>-found, findings (crash, leak,
 # time-out) in <build>/<target>-findings; a finding belongs in
-# engine/fuzz/corpus/<target>/ once it is mended. On a shared machine pass
+# boundary/fuzz/corpus/<target>/ once it is mended. On a shared machine pass
 # at most -jobs=2.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -29,6 +29,6 @@ found="$fuzz_build/$target-found"
 findings="$fuzz_build/$target-findings"
 mkdir -p "$found" "$findings"
 cd "$fuzz_build"
-"$fuzz_build/engine/fuzz/qor_fuzz_$target" "$found" "$QOR_ROOT/engine/fuzz/corpus/$target" \
-  -dict="$QOR_ROOT/engine/fuzz/$target.dict" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+"$fuzz_build/boundary/fuzz/qor_fuzz_$target" "$found" "$QOR_ROOT/boundary/fuzz/corpus/$target" \
+  -dict="$QOR_ROOT/boundary/fuzz/$target.dict" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
   -max_len=16384 -artifact_prefix="$findings/" -print_final_stats=1 "$@"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "competition/helpers/Interleave.h"
+#include "engine/reader/Interleave.h"
 
 namespace qor {
 

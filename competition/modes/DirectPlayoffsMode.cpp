@@ -4,17 +4,6 @@
 
 namespace qor {
 
-const ModeConfig& DirectPlayoffsMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .fixedRoundLength = true,
-        .elimination = true,
-        .seedOnGroupStart = true,
-        .autoManagedRounds = true,
-    };
-    return kConfig;
-}
-
 std::optional<RoundTitle> DirectPlayoffsMode::generateRoundName(int roundIndex, int) const {
     return RoundTitle{RoundName::DirectPlayoffsPlace,
                       Json{{"winner", 2 * roundIndex + 1}, {"loser", 2 * roundIndex + 2}}};

@@ -4,18 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Direct playoffs: pairs 1-2, 3-4 ..., each match decides two places.
 class DirectPlayoffsMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "direct_playoffs";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kDirectPlayoffs;
 
-    DirectPlayoffsMode() : TournamentMode(kId, "direct playoffs", config()) {}
+    DirectPlayoffsMode() : TournamentMode(kId, "direct playoffs", modeConfig(kId)) {}
 
     std::optional<RoundTitle> generateRoundName(int roundIndex, int roundCount) const override;
     Schedule initializeFromSeed(const Seed& seed, const StageOptions& options) const override;

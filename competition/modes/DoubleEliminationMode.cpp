@@ -4,17 +4,6 @@
 
 namespace qor {
 
-const ModeConfig& DoubleEliminationMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .fixedRoundLength = true,
-        .elimination = true,
-        .seedOnGroupStart = true,
-        .autoManagedRounds = true,
-    };
-    return kConfig;
-}
-
 namespace {
 
 // Rounds are numbered from 1 here; a loser-bracket round is numbered among the

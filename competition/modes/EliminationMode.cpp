@@ -5,18 +5,6 @@
 
 namespace qor {
 
-const ModeConfig& EliminationMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .fixedRoundLength = true,
-        .elimination = true,
-        .extraThirdPlaceMatch = true,
-        .seedOnGroupStart = true,
-        .autoManagedRounds = true,
-    };
-    return kConfig;
-}
-
 std::optional<RoundTitle> EliminationMode::generateRoundName(int roundIndex, int roundCount) const {
     if (roundIndex == roundCount - 2) return RoundTitle{RoundName::ThirdPlace, std::nullopt};
     return RoundTitle{RoundName::Finals, Json{{"denominator", eliminationMatchCount(roundIndex, roundCount)}}};

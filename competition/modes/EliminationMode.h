@@ -4,18 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Single elimination with an optional third-place match.
 class EliminationMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "elimination";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kElimination;
 
-    EliminationMode() : TournamentMode(kId, "elimination", config()) {}
+    EliminationMode() : TournamentMode(kId, "elimination", modeConfig(kId)) {}
 
     std::optional<RoundTitle> generateRoundName(int roundIndex, int roundCount) const override;
     Schedule initializeFromSeed(const Seed& seed, const StageOptions& options) const override;

@@ -12,11 +12,6 @@ namespace qor {
 
 namespace {
 
-std::vector<EntryType> withDrawnPartners(std::vector<EntryType> types) {
-    types.push_back(EntryType::MonsterDyp);
-    return types;
-}
-
 ModeRound drawRound(RandomSource& random, const std::vector<EntryId>& entryIds, const Schedule& rounds,
                     EntryType entryType) {
     if (entryType == EntryType::MonsterDyp)
@@ -31,19 +26,6 @@ bool isInTheField(const StandingsRow& row) {
 }
 
 }  // namespace
-
-const ModeConfig& LastOneStandingMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = withDrawnPartners(standardEntryTypes()),
-        .removeLastRoundAllowed = true,
-        .autoManagedRounds = true,
-        .supportsRandomizeEntries = true,
-        .reverseRoundOrder = true,
-        .supportsLateCheckIn = true,
-        .supportsPreDraw = true,
-    };
-    return kConfig;
-}
 
 bool LastOneStandingMode::lateCheckInEnabled(const std::vector<EntryId>&, const Schedule&, const StageOptions&) const {
     return true;

@@ -3,18 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Last one standing: every lost match costs a life; entries without lives leave the field.
 class LastOneStandingMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "last_one_standing";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kLastOneStanding;
 
-    LastOneStandingMode() : TournamentMode(kId, "last one standing", config()) {}
+    LastOneStandingMode() : TournamentMode(kId, "last one standing", modeConfig(kId)) {}
 
     // Entries may always join; they start with the field's average lives.
     bool lateCheckInEnabled(const std::vector<EntryId>& entryIds, const Schedule& rounds,

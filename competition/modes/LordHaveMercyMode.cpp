@@ -5,19 +5,6 @@
 
 namespace qor {
 
-const ModeConfig& LordHaveMercyMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .fixedRoundLength = true,
-        .elimination = true,
-        .extraThirdPlaceMatch = true,
-        .seedOnGroupStart = true,
-        .autoManagedRounds = true,
-        .transientTeams = true,
-    };
-    return kConfig;
-}
-
 Schedule LordHaveMercyMode::initializeFromSeed(const Seed& seed, const StageOptions&) const {
     return LordHaveMercyService::updateBracket(seed);
 }

@@ -13,21 +13,20 @@
 #include "competition/modes/RoundsMode.h"
 #include "competition/modes/SnakeDrawMode.h"
 #include "competition/modes/SwissMode.h"
-#include "competition/modes/UnknownModeError.h"
 #include "competition/modes/WhistMode.h"
+#include "engine/modes/UnknownModeError.h"
 
 namespace qor {
 namespace {
 
 struct RegisteredMode {
     std::string_view id;
-    const ModeConfig& (*config)();
     std::unique_ptr<TournamentMode> (*create)();
 };
 
 template <class Mode>
 constexpr RegisteredMode registered() {
-    return {Mode::kId, &Mode::config, []() -> std::unique_ptr<TournamentMode> { return std::make_unique<Mode>(); }};
+    return {Mode::kId, []() -> std::unique_ptr<TournamentMode> { return std::make_unique<Mode>(); }};
 }
 
 constexpr std::array kModes{
@@ -56,19 +55,6 @@ const RegisteredMode& registeredMode(std::string_view modeId) {
 
 std::unique_ptr<TournamentMode> createMode(std::string_view modeId) {
     return registeredMode(modeId).create();
-}
-
-const ModeConfig& modeConfig(std::string_view modeId) {
-    return registeredMode(modeId).config();
-}
-
-ModeCategory modeCategory(std::string_view modeId) {
-    return categoryOf(modeConfig(modeId));
-}
-
-bool isEliminationMode(const std::optional<std::string>& modeId) {
-    if (!modeId || modeId->empty()) return false;
-    return modeConfig(*modeId).elimination;
 }
 
 }  // namespace qor

@@ -4,21 +4,6 @@
 
 namespace qor {
 
-const ModeConfig& MonsterDypMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = {EntryType::MonsterDyp},
-        .drawAllowed = true,
-        .removeLastRoundAllowed = true,
-        .supportsRandomizeEntries = true,
-        .reverseRoundOrder = true,
-        .supportsLateCheckIn = true,
-        .supportsPreDraw = true,
-        .userDefinedPreDraw = true,
-        .supportsDynamicEntryCount = true,
-    };
-    return kConfig;
-}
-
 bool MonsterDypMode::lateCheckInEnabled(const std::vector<EntryId>&, const Schedule&, const StageOptions&) const {
     return true;
 }

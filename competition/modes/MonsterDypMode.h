@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Drawn partners: individual players form new teams every round.
 class MonsterDypMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "monster_dyp";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kMonsterDyp;
 
-    MonsterDypMode() : TournamentMode(kId, "monster dyp", config()) {}
+    MonsterDypMode() : TournamentMode(kId, "monster dyp", modeConfig(kId)) {}
 
     // Players may join at any time.
     bool lateCheckInEnabled(const std::vector<EntryId>& entryIds, const Schedule& rounds,

@@ -7,19 +7,6 @@
 
 namespace qor {
 
-const ModeConfig& PoulesMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .fixedRoundLength = true,
-        .groupsSupported = true,
-        .seedOnGroupStart = true,
-        .autoManagedRounds = true,
-        .requiresSeedingOrder = true,
-        .pouleBracket = true,
-    };
-    return kConfig;
-}
-
 std::optional<RoundTitle> PoulesMode::generateRoundName(int roundIndex, int roundCount) const {
     if (roundIndex == roundCount - 1) return RoundTitle{RoundName::Barrage, std::nullopt};
     return RoundTitle{RoundName::PouleRound, Json{{"index", roundIndex + 1}}};

@@ -3,18 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Poules of 3 or 4 entries played as a small bracket with a barrage.
 class PoulesMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "poules";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kPoules;
 
-    PoulesMode() : TournamentMode(kId, "poules", config()) {}
+    PoulesMode() : TournamentMode(kId, "poules", modeConfig(kId)) {}
 
     // The last round is the barrage; the others are numbered.
     std::optional<RoundTitle> generateRoundName(int roundIndex, int roundCount) const override;

@@ -6,15 +6,6 @@
 
 namespace qor {
 
-const ModeConfig& RoundRobinMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .drawAllowed = true,
-        .groupsSupported = true,
-    };
-    return kConfig;
-}
-
 // Ordered by id so that the same entries always give the same cycle. The
 // cycle goes on from the stored rounds: every second cycle swaps the sides.
 Promise<Schedule> RoundRobinMode::newRound(const DrawContext& context, const std::vector<EntryId>& entryIds,

@@ -3,18 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Round robin: every entry meets every other, a full cycle per draw.
 class RoundRobinMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "round_robin";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kRoundRobin;
 
-    RoundRobinMode() : TournamentMode(kId, "round robin", config()) {}
+    RoundRobinMode() : TournamentMode(kId, "round robin", modeConfig(kId)) {}
 
     Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,
                                const Winners& winners, const StageOptions& options, EntryType entryType,

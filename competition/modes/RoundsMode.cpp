@@ -4,20 +4,6 @@
 
 namespace qor {
 
-const ModeConfig& RoundsMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .drawAllowed = true,
-        .removeLastRoundAllowed = true,
-        .groupsSupported = true,
-        .supportsByeRating = true,
-        .supportsRandomizeEntries = true,
-        .requiresSeedingOrder = true,
-        .reverseRoundOrder = true,
-    };
-    return kConfig;
-}
-
 // The next round of the rotation over the entries in seeding order; it runs
 // on past the first cycle with the sides swapped.
 Promise<Schedule> RoundsMode::newRound(const DrawContext& context, const std::vector<EntryId>& entryIds,

@@ -3,21 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Snake draw: bucket one plays bucket two, the second bucket rotating each round.
 class SnakeDrawMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "snake_draw";
-    static constexpr std::string_view kBucketCategoryId = "snake_draw_bucket";
-    static constexpr std::string_view kFirstBucketId = "sdb_1";
-    static constexpr std::string_view kSecondBucketId = "sdb_2";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kSnakeDraw;
 
-    SnakeDrawMode() : TournamentMode(kId, "snake draw", config()) {}
+    SnakeDrawMode() : TournamentMode(kId, "snake draw", modeConfig(kId)) {}
 
     // One round; the entries' buckets decide which side of the snake they play on.
     Promise<Schedule> newRound(const DrawContext& context, const std::vector<EntryId>& entryIds, const Schedule& rounds,

@@ -21,22 +21,6 @@ bool isBeyondPlannedRounds(int roundIndex, const StageOptions& options) {
 
 }  // namespace
 
-const ModeConfig& SwissMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = standardEntryTypes(),
-        .drawAllowed = true,
-        .removeLastRoundAllowed = true,
-        .supportsByeRating = true,
-        .supportsRandomizeEntries = true,
-        .reverseRoundOrder = true,
-        .supportsLateCheckIn = true,
-        .supportsPreDraw = true,
-        .userDefinedPreDraw = true,
-        .supportsPairingStyle = true,
-    };
-    return kConfig;
-}
-
 bool SwissMode::lateCheckInEnabled(const std::vector<EntryId>& entryIds, const Schedule& rounds,
                                    const StageOptions&) const {
     const swiss::RoundProgress progress = swiss::getLastAndCurrentRound(entryIds.size(), rounds);

@@ -2,20 +2,20 @@
 
 #include <string_view>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
 #include "competition/swiss/SwissStyle.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Swiss system: each round pairs entries of similar standing who have not met.
 class SwissMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "swiss";
+    static constexpr std::string_view kId = modeIds::kSwiss;
     static constexpr swiss::SwissStyle defaultStyle = swiss::SwissStyle::Monrad;
-    static const ModeConfig& config();
 
-    SwissMode() : TournamentMode(kId, "swiss system", config()) {}
+    SwissMode() : TournamentMode(kId, "swiss system", modeConfig(kId)) {}
 
     // Until the second round is completely drawn.
     bool lateCheckInEnabled(const std::vector<EntryId>& entryIds, const Schedule& rounds,

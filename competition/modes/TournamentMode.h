@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "competition/modes/DrawContext.h"
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/Schedule.h"
 #include "engine/async/Promise.h"
 #include "engine/ids/IdKinds.h"
 #include "engine/json/Json.h"
+#include "engine/modes/ModeConfig.h"
 #include "engine/records/Discipline.h"
 #include "engine/records/StageOptions.h"
 #include "engine/records/StandingsRow.h"

@@ -4,15 +4,6 @@
 
 namespace qor {
 
-const ModeConfig& WhistMode::config() {
-    static const ModeConfig kConfig{
-        .supportedEntryTypes = {EntryType::MonsterDyp},
-        .drawAllowed = true,
-        .supportsRandomizeEntries = true,
-    };
-    return kConfig;
-}
-
 // Schedules in which every two players partner exactly once exist only for n mod 4 in {0, 1}.
 bool WhistMode::isCheckInValid(EntryType, const std::vector<EntryId>& entryIds) const {
     const std::size_t remainder = entryIds.size() % 4;

@@ -3,18 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/modes/ModeConfig.h"
 #include "competition/modes/TournamentMode.h"
+#include "engine/modes/ModeConfigs.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 
 // Whist: changing doubles by a fixed schedule, every two players partners once and opponents twice.
 class WhistMode final : public TournamentMode {
 public:
-    static constexpr std::string_view kId = "whist";
-    static const ModeConfig& config();
+    static constexpr std::string_view kId = modeIds::kWhist;
 
-    WhistMode() : TournamentMode(kId, "whist", config()) {}
+    WhistMode() : TournamentMode(kId, "whist", modeConfig(kId)) {}
 
     bool isCheckInValid(EntryType entryType, const std::vector<EntryId>& entryIds) const override;
 

@@ -6,13 +6,13 @@
 
 #include "competition/elimination/DirectPlayoffsSeeder.h"
 #include "competition/elimination/EliminationSeeder.h"
-#include "competition/helpers/Interleave.h"
 #include "competition/modes/ModeRegistry.h"
 #include "competition/poules/PouleLayout.h"
 #include "competition/seeding/PouleFinalsSeed.h"
 #include "competition/seeding/SeedingErrors.h"
 #include "competition/standings/StandingsColumns.h"
 #include "engine/json/Json.h"
+#include "engine/reader/Interleave.h"
 #include "engine/records/UnreachableCaseError.h"
 
 namespace qor {

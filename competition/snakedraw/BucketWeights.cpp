@@ -1,6 +1,6 @@
 #include "competition/snakedraw/BucketWeights.h"
 
-#include "competition/modes/SnakeDrawMode.h"
+#include "engine/modes/ModeIds.h"
 
 namespace qor {
 namespace {
@@ -13,9 +13,9 @@ int weightOf(const EntryId& entry, const BucketMeta& bucketMeta) {
     const auto meta = bucketMeta.find(entry);
     if (meta == bucketMeta.end() || !meta->second.bucketAssignments) return kUnassignedWeight;
     for (const BucketAssignment& assignment : *meta->second.bucketAssignments) {
-        if (assignment.categoryId != SnakeDrawMode::kBucketCategoryId) continue;
-        if (assignment.bucketId == SnakeDrawMode::kFirstBucketId) return kFirstBucketWeight;
-        if (assignment.bucketId == SnakeDrawMode::kSecondBucketId) return kSecondBucketWeight;
+        if (assignment.categoryId != snakeDrawBuckets::kCategoryId) continue;
+        if (assignment.bucketId == snakeDrawBuckets::kFirstBucketId) return kFirstBucketWeight;
+        if (assignment.bucketId == snakeDrawBuckets::kSecondBucketId) return kSecondBucketWeight;
     }
     return kUnassignedWeight;
 }

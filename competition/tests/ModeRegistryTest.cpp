@@ -6,8 +6,8 @@
 
 #include "competition/modes/ModeRegistry.h"
 #include "competition/modes/SnakeDrawMode.h"
-#include "competition/modes/UnknownModeError.h"
 #include "engine/json/JsonText.h"
+#include "engine/modes/UnknownModeError.h"
 
 namespace qor {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "competition/helpers/EntryAndMemberIds.h"
 #include "competition/helpers/SeedEntryIds.h"
 #include "competition/helpers/SideKeys.h"
 
@@ -35,13 +34,6 @@ TEST(SideKeys, FirstEntryId) {
     EXPECT_EQ(firstEntryId(team({slot("p2"), slot("p1")})), EntryId("p2"));
     EXPECT_FALSE(firstEntryId(team({})).has_value());
     EXPECT_FALSE(firstEntryId(MatchSide{}).has_value());
-}
-
-TEST(SideKeys, EntryAndMemberIds) {
-    const Entry pair = Entry::fromJson({{"_id", "t1"}, {"type", "team"}, {"players", {"p1", nullptr, "p2"}}});
-    EXPECT_EQ(texts(entryAndMemberIds(pair)), (std::vector<std::string>{"t1", "p1", "p2"}));
-    const Entry player = Entry::fromJson({{"_id", "p1"}, {"type", "player_name"}, {"name", "Ann"}});
-    EXPECT_EQ(texts(entryAndMemberIds(player)), (std::vector<std::string>{"p1"}));
 }
 
 TEST(SeedEntryIds, DistinctSidesWithTeamsAsKeysOrAsTheirPlayers) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "competition/helpers/EntryAndMemberIds.h"
 #include "engine/reader/TournamentReader.h"
+#include "engine/records/EntryAndMemberIds.h"
 #include "engine/store/NotFoundError.h"
 
 namespace qor {

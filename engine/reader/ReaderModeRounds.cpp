@@ -1,5 +1,5 @@
-// The round queries that ask the mode registry how a mode lists its rounds.
-#include "competition/modes/ModeRegistry.h"
+// The round queries that ask the mode configuration how a mode lists its rounds.
+#include "engine/modes/ModeConfigs.h"
 #include "engine/reader/TournamentReader.h"
 
 namespace qor {

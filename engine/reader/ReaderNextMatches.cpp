@@ -2,7 +2,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "competition/helpers/Interleave.h"
+#include "engine/reader/Interleave.h"
 #include "engine/reader/TournamentReader.h"
 
 namespace qor {

@@ -216,11 +216,11 @@ public:
     std::optional<Round> roundOrNullById(const RoundId& id) const;
     std::vector<Round> roundsByGroup(const GroupId& groupId) const;
     // One list of round ids per round column, as the stage's mode shows them.
-    // Depends on the mode registry.
+    // Depends on the mode configuration.
     std::vector<std::vector<RoundId>> roundIdsByStage(const StageId& stageId) const;
     // Columns of bracket rounds, groups of different depth aligned at their final rounds.
     std::vector<std::vector<RoundId>> roundIdsByStageForElimination(const StageId& stageId, bool reverse) const;
-    // By index, newest first where the group's mode says so. Depends on the mode registry.
+    // By index, newest first where the group's mode says so. Depends on the mode configuration.
     std::vector<RoundId> roundIdsByGroup(const GroupId& groupId) const;
     // 1-based; 0 without rounds.
     int currentRoundNumberByGroup(const GroupId& groupId) const;
@@ -289,9 +289,6 @@ public:
     // Active ones only.
     std::vector<Reannouncement> reannouncementsByTournament(const TournamentId& tournamentId) const;
     std::vector<Reannouncement> reannouncementsByMatch(const MatchId& matchId) const;
-
-    // The tournament's export tree (version 21); fails with "Tournament not found (<id>)".
-    Json exportTournament(const TournamentId& tournamentId) const;
 
 private:
     // The discipline's stage of lowest order.

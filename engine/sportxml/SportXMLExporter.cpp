@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "competition/modes/ModeRegistry.h"
+#include "engine/modes/ModeConfigs.h"
 #include "engine/sportxml/UnknownSportSystemError.h"
 
 namespace qor {

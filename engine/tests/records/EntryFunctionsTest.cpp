@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/records/Entry.h"
+#include "engine/records/EntryAndMemberIds.h"
 #include "engine/records/UnreachableCaseError.h"
 
 namespace qor {
@@ -114,6 +115,13 @@ TEST(RecordsEntryType, NamedEntriesArePlayersTypedNamesAndNamedTeams) {
     EXPECT_TRUE(isNamedEntry(Entry{.kind = EntryKind::TeamName}));
     EXPECT_FALSE(isNamedEntry(Entry{.kind = EntryKind::Team}));
     EXPECT_FALSE(isNamedEntry(Entry{.kind = EntryKind::NoPartner}));
+}
+
+TEST(EntryAndMemberIds, TheTeamThenItsFilledPlacesOrThePlayerAlone) {
+    const Entry pair = Entry::fromJson({{"_id", "t1"}, {"type", "team"}, {"players", {"p1", nullptr, "p2"}}});
+    EXPECT_EQ(entryAndMemberIds(pair), (std::vector<EntryId>{EntryId("t1"), EntryId("p1"), EntryId("p2")}));
+    const Entry player = Entry::fromJson({{"_id", "p1"}, {"type", "player_name"}, {"name", "Ann"}});
+    EXPECT_EQ(entryAndMemberIds(player), (std::vector<EntryId>{EntryId("p1")}));
 }
 
 }  // namespace
