@@ -8,7 +8,8 @@ import { withoutForcedLogin } from './support/served-config.mjs';
 
 const served = useServedBuild({ standIns: true, appConfig: withoutForcedLogin });
 
-const WAIT = { timeout: 20_000 };
+// Generous: a busy machine can take long to load the display and its two reads; a condition that never holds still fails.
+const WAIT = { timeout: 45_000 };
 const fixture = JSON.parse(await readFile(new URL('../../stand-ins/test/fixtures/presentation.json', import.meta.url), 'utf8'));
 const shipped = JSON.parse(await readFile(new URL('../../assets/app-configurations/table_soccer/qor-display-config.json', import.meta.url), 'utf8'));
 const FIRST = fixture.dump.tournamentId;

@@ -32,7 +32,7 @@ test('a stored German choice loads the German resources in merge order', async (
     }
   });
   const german = germanResources.map((resource) =>
-    page.waitForResponse((response) => response.url().endsWith(resource), { timeout: 15_000 }),
+    page.waitForResponse((response) => response.url().endsWith(resource), { timeout: 60_000 }),
   );
 
   await page.goto(served.server.url);

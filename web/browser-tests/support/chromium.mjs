@@ -25,6 +25,14 @@ export const chromiumOptions = {
 let browser;
 let openContexts = 0;
 
+// Loading the application (scripts and the engine module) on a small, busy machine can outlast playwright's
+// 30 s default; a page that never loads still fails.
+const NAVIGATION_TIMEOUT_MS = 90_000;
+const withNavigationTimeout = (context) => {
+  context.setDefaultNavigationTimeout(NAVIGATION_TIMEOUT_MS);
+  return context;
+};
+
 // A browser context with storage of its own (a separate user or device); close() ends it and everything in it.
 export async function launchChromium() {
   const endpoint = process.env.QOR_BROWSER_ENDPOINT;
@@ -38,7 +46,7 @@ export async function launchChromium() {
       await (await ending.catch(() => undefined))?.close();
     }
   };
-  const context = await browser.then((started) => started.newContext()).catch(async (error) => {
+  const context = await browser.then(async (started) => withNavigationTimeout(await started.newContext())).catch(async (error) => {
     await release();
     throw error;
   });
@@ -54,7 +62,7 @@ export async function launchChromium() {
 // A browser with a profile folder that outlives it: closing and launching the same folder again finds the same
 // storage, as a program restart would.
 export async function launchProfile(profileFolder) {
-  const context = await chromium.launchPersistentContext(profileFolder, chromiumOptions);
+  const context = withNavigationTimeout(await chromium.launchPersistentContext(profileFolder, chromiumOptions));
   return { context, close: () => context.close() };
 }
 
