@@ -14,7 +14,7 @@ const { confirmedUser } = signInPages(served);
 
 const pathOf = (page) => new URL(page.url()).pathname;
 
-// A page of a fresh browser profile: no user, no stored language, no service worker yet.
+// A page of a fresh browser profile: no user, no stored language.
 async function freshPage(path) {
   const context = await served.newContext();
   const page = await context.newPage();

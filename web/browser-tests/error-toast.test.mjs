@@ -26,7 +26,7 @@ test('a rejection nobody handles shows one error toast, logged once, whose butto
 
   await toast.locator('button').click();
   await toast.waitFor({ state: 'detached' });
-  // The dialog is fetched on first use, which may wait while the service worker takes in the build.
+  // The dialog is fetched on first use, which takes a while on a busy machine.
   await page.locator('app-error-report-dialog').waitFor({ timeout: 60_000 });
   await page.close();
 });

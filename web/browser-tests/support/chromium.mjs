@@ -34,7 +34,9 @@ const withNavigationTimeout = (context) => {
 };
 
 // A browser context with storage of its own (a separate user or device); close() ends it and everything in it.
-export async function launchChromium() {
+// Its pages register no service worker unless asked: in every fresh context the worker would first fetch and hash
+// the whole build, holding the page's first requests for seconds. app-start.test.mjs runs the build under it.
+export async function launchChromium({ serviceWorkers = 'block' } = {}) {
   const endpoint = process.env.QOR_BROWSER_ENDPOINT;
   browser ??= endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions);
   openContexts += 1;
@@ -46,7 +48,7 @@ export async function launchChromium() {
       await (await ending.catch(() => undefined))?.close();
     }
   };
-  const context = await browser.then(async (started) => withNavigationTimeout(await started.newContext())).catch(async (error) => {
+  const context = await browser.then(async (started) => withNavigationTimeout(await started.newContext({ serviceWorkers }))).catch(async (error) => {
     await release();
     throw error;
   });

@@ -28,8 +28,9 @@ export const webBuild = process.env.QOR_WEB_DIST;
 // { env: { QOR_STANDINS_...: '...' }, origins: [...] } for further settings and origins. `build` serves another
 // build than QOR_WEB_DIST: a function that gives { folder, remove } (see data-harness-build.mjs). `appConfig` changes
 // every served sport configuration: a function from the parsed configuration to the one served (default addresses
-// in it are moved to the stand-ins as well).
-export function useServedBuild({ standIns = false, build, appConfig } = {}) {
+// in it are moved to the stand-ins as well). `serviceWorkers: 'allow'` lets the build's service worker register in the
+// file's contexts (blocked otherwise, see chromium.mjs).
+export function useServedBuild({ standIns = false, build, appConfig, serviceWorkers } = {}) {
   const closing = [];
   let addresses = [];
   let profiles;
@@ -39,7 +40,7 @@ export function useServedBuild({ standIns = false, build, appConfig } = {}) {
     browser: undefined,
     standIns: undefined,
     newContext: async () => {
-      const opened = await launchChromium();
+      const opened = await launchChromium({ serviceWorkers });
       closing.push(opened.close);
       return opened.context;
     },
@@ -70,7 +71,7 @@ export function useServedBuild({ standIns = false, build, appConfig } = {}) {
       closing.push(served.standIns.close);
       addresses = served.standIns.addresses;
     }
-    served.browser = await launchChromium();
+    served.browser = await launchChromium({ serviceWorkers });
     closing.push(served.browser.close);
   });
   after(async () => {

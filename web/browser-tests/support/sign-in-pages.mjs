@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 
 export const PASSWORD = 'Secret-pass1';
 export const CLIENT_ID = 'brackoralocalstandinclient';
-// Generous: a first visit's requests wait while the service worker takes in the build.
+// Generous: a busy machine loads the application and its engine slowly.
 export const WAIT = { timeout: 60_000 };
 
 export const field = (page, name) => page.locator(`app-login-form qor-text-field[formcontrolname="${name}"] input`);
@@ -42,8 +42,8 @@ export function signInPages(served) {
   }
 
   // A page at the path that starts with empty storage, so no test sees another's user. The tests share one browser
-  // context: its service worker takes in the build once, not for every test. A page left open by an earlier test
-  // would stay the main tab and send this one to "/not-main-tab", so those are closed first.
+  // context, which keeps the loaded build in its cache. A page left open by an earlier test would stay the main tab
+  // and send this one to "/not-main-tab", so those are closed first.
   async function openPage(path) {
     for (const left of served.browser.context.pages()) await left.close();
     const page = await pageIn(served.browser.context);
