@@ -67,6 +67,13 @@ private:
     }
 };
 
+std::vector<EntryId> everyEntryId() {
+    std::vector<EntryId> ids;
+    for (int group = 0; group < kGroupCount; ++group)
+        for (int place = 0; place < kEntriesPerGroup; ++place) ids.emplace_back(entryName(group, place));
+    return ids;
+}
+
 template <class Query>
 BenchCase readerCase(const char* name, Query query) {
     return {name, [query] {
@@ -85,6 +92,11 @@ std::vector<BenchCase> readerBenchCases() {
                    [](const TournamentReader& reader) { return reader.allNextMatches(kTournament).size(); }),
         readerCase("reader, 256 entries: standingsByStage",
                    [](const TournamentReader& reader) { return reader.standingsByStage(kStage).size(); }),
+        // An entry list follows the assignments of all its rows at once.
+        readerCase("reader, 256 entries: assignmentsByEntryIds of all",
+                   [ids = everyEntryId()](const TournamentReader& reader) {
+                       return reader.assignmentsByEntryIds(kTournament, ids).size();
+                   }),
     };
 }
 

@@ -22,11 +22,14 @@ const Json* member(const Json& record, const std::string& field) {
     return found == record.end() ? nullptr : &*found;
 }
 
-bool memberMatches(const Json* value, const Json& wanted) {
-    if (value == nullptr || value->is_null()) return wanted.is_null();
-    if (value->is_array() && !wanted.is_array())
-        return std::find(value->begin(), value->end(), wanted) != value->end();
-    return *value == wanted;
+// The field equals one of the wanted values; a list field also matches when it holds a wanted value that is not
+// itself a list. An absent field counts as null.
+bool memberMatches(const Json* value, const std::set<Json>& wanted) {
+    if (value == nullptr || value->is_null()) return wanted.count(Json()) > 0;
+    if (wanted.count(*value) > 0) return true;
+    return value->is_array() && std::any_of(value->begin(), value->end(), [&](const Json& element) {
+               return !element.is_array() && wanted.count(element) > 0;
+           });
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ Query& Query::whereEquals(std::string field, Json value) {
 }
 
 Query& Query::whereIn(std::string field, std::vector<Json> values) {
-    equalities_.push_back({std::move(field), std::move(values)});
+    equalities_.push_back({std::move(field), {std::make_move_iterator(values.begin()), std::make_move_iterator(values.end())}});
     return *this;
 }
 
@@ -99,8 +102,7 @@ std::vector<const Document*> Query::candidates() const {
     std::optional<std::set<std::uint64_t>> best;
     for (const auto& equality : equalities_) {
         if (!collection_->isIndexed(equality.field)) continue;
-        if (std::any_of(equality.values.begin(), equality.values.end(), [](const Json& v) { return v.is_null(); }))
-            continue;
+        if (equality.values.count(Json()) > 0) continue;
         std::set<std::uint64_t> numbers;
         for (const auto& value : equality.values) {
             const auto* found = collection_->indexLookup(equality.field, value);
@@ -117,10 +119,7 @@ std::vector<const Document*> Query::candidates() const {
 
 bool Query::matches(const Json& value) const {
     for (const auto& equality : equalities_) {
-        const Json* field = member(value, equality.field);
-        if (std::none_of(equality.values.begin(), equality.values.end(),
-                         [&](const Json& wanted) { return memberMatches(field, wanted); }))
-            return false;
+        if (!memberMatches(member(value, equality.field), equality.values)) return false;
     }
     return std::all_of(predicates_.begin(), predicates_.end(), [&](const auto& predicate) { return predicate(value); });
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ public:
     std::size_t count() const;
 
 private:
+    // The wanted values as a set: a list of thousands of ids costs a lookup per record, not a pass.
     struct Equality {
         std::string field;
-        std::vector<Json> values;
+        std::set<Json> values;
     };
 
     std::vector<const Document*> candidates() const;

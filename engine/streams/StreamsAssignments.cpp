@@ -3,6 +3,8 @@
 #include "engine/streams/StreamFilters.h"
 #include "engine/streams/TournamentStreams.h"
 
+#include <set>
+
 namespace qor {
 
 using streams::declare;
@@ -56,9 +58,10 @@ Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByEntryId(
     requireId(tournamentId, "Tournament id");
     return declare(context_,
                    {{on(db_.entries.assignmentChanges,
-                        [entryIds](const EntryAssignment& assignment) {
-                            return holds(entryIds, assignment.entryId) ||
-                                   streams::holdsAny(assignment.playerIds, entryIds);
+                        [wanted = std::set<EntryId>(entryIds.begin(), entryIds.end())](
+                            const EntryAssignment& assignment) {
+                            return wanted.count(assignment.entryId) > 0 ||
+                                   streams::holdsAny(assignment.playerIds, wanted);
                         })}},
                    [this, tournamentId, entryIds] { return reader_.assignmentsByEntryIds(tournamentId, entryIds); });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/store/Collection.h"
 #include "engine/store/DocumentStore.h"
 #include "engine/store/DuplicateKeyError.h"
@@ -30,6 +32,43 @@ TEST(Collection, IndexedEqualityAndListMembershipKeepInsertionOrder) {
     EXPECT_EQ(matches.query().whereEquals("groupId", "none").count(), 0u);
     EXPECT_EQ(ids(matches.query().whereIn("groupId", {"g2", "g1"}).whereEquals("order", 0).values()),
               (std::vector<std::string>{"m2", "m3"}));
+}
+
+// Null matches an absent member, a list member matches a value it holds or an equal list, numbers match across
+// integer and float; many wanted values find what each alone finds, on a scanned and on an indexed field alike.
+TEST(Collection, AnyOfManyValuesMatchesWhatEachValueAloneMatches) {
+    const std::vector<std::pair<std::vector<Json>, std::vector<std::string>>> cases = {
+        {{nullptr}, {"a", "c"}},
+        {{"x"}, {"b", "d"}},
+        {{Json::array({"x", "y"})}, {"d"}},
+        {{Json::array({"x"})}, {}},
+        {{Json::array({Json::array({"x"})})}, {"f"}},
+        {{2.0}, {"e"}},
+        {{"y", 2}, {"d", "e"}},
+        {{"z", "x", nullptr, "y"}, {"a", "b", "d", "c"}},
+    };
+    for (const char* field : {"tag", "indexedTag"}) {
+        Collection records("records", "_id", {"indexedTag"});
+        const std::vector<std::pair<const char*, Json>> rows = {
+            {"a", nullptr}, {"b", "x"}, {"d", Json::array({"x", "y"})}, {"e", 2}, {"f", Json::array({Json::array({"x"})})}};
+        for (const auto& [id, tag] : rows) records.insert({{"_id", id}, {field, tag}});
+        records.insert({{"_id", "c"}});
+        for (const auto& [wanted, found] : cases) {
+            if (std::string(field) == "tag") {
+                EXPECT_EQ(ids(records.query().whereIn(field, wanted).values()), found) << Json(wanted).dump();
+            }
+            std::vector<std::string> eachAlone;
+            for (const auto* document : records.documents()) {
+                const Json& id = document->value["_id"];
+                if (std::any_of(wanted.begin(), wanted.end(), [&](const Json& value) {
+                        return records.query().whereEquals(field, value).whereEquals("_id", id).count() > 0;
+                    }))
+                    eachAlone.push_back(id.get<std::string>());
+            }
+            EXPECT_EQ(ids(records.query().whereIn(field, wanted).values()), eachAlone)
+                << field << " in " << Json(wanted).dump();
+        }
+    }
 }
 
 TEST(Collection, SortIsStableAndOffsetLimitApplyAfterIt) {

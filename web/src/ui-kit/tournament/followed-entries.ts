@@ -38,7 +38,8 @@ export class FollowedEntries {
     for (const id of fresh) this.followed.set(id, { ...make(id), texts: '', assignmentTexts: '' });
     if (this.records) this.nameAll(fresh);
     else this.subscription.add(this.streams.allEntriesForTournament().subscribe({ next: (all) => this.recordsChanged(all), error: this.onFailure }));
-    // The engine compares each assignment with every id asked for: a few dozen ids a stream keep that cheap.
+    // A stream per few dozen ids: a changed assignment makes only the streams that hold its ids answer again, with
+    // a few dozen rows each, instead of one answer of every followed entry's assignments.
     for (let at = 0; at < fresh.length; at += BATCH) {
       const batch = fresh.slice(at, at + BATCH);
       this.subscription.add(
