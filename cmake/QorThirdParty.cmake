@@ -2,8 +2,10 @@
 # WebAssembly build.
 
 if(EMSCRIPTEN)
-  # Without an exception flag an exception thrown in WebAssembly is never caught.
-  set(QOR_WASM_EXCEPTIONS "-fexceptions" CACHE STRING "How WebAssembly code throws and catches")
+  # Without an exception flag an exception thrown in WebAssembly is never caught. WebAssembly's own exception
+  # handling runs in node 20, chromium and WebKitGTK 4.1 and halves the engine's time against JavaScript-based
+  # handling ("-fexceptions"), which every call that may throw pays for.
+  set(QOR_WASM_EXCEPTIONS "-fwasm-exceptions" CACHE STRING "How WebAssembly code throws and catches")
   add_compile_options(${QOR_WASM_EXCEPTIONS})
   add_link_options(${QOR_WASM_EXCEPTIONS})
 endif()
