@@ -15,8 +15,9 @@ const { confirmedUser } = signInPages(served);
 
 const MACHINE = 'CheckInDbMachine00001';
 const COLUMNS = { columns: [], direction: 'rtl', hidePaused: false, hideRemoved: false };
-// The federation list may arrive well after the page.
-const FEDERATION_WAIT = { timeout: 60_000 };
+// The federation list may arrive well after the page: on a busy machine a failed first replication is retried
+// only after the replication's back-off, which doubles with each failure.
+const FEDERATION_WAIT = { timeout: 150_000 };
 
 let member;
 const signInOnce = () => (member ??= signedInOrvlMember(served, confirmedUser, 'checker', { enabled: ['local'] }));
