@@ -62,7 +62,8 @@ Query& Query::whereEquals(std::string field, Json value) {
 }
 
 Query& Query::whereIn(std::string field, std::vector<Json> values) {
-    equalities_.push_back({std::move(field), {std::make_move_iterator(values.begin()), std::make_move_iterator(values.end())}});
+    equalities_.push_back(
+        {std::move(field), {std::make_move_iterator(values.begin()), std::make_move_iterator(values.end())}});
     return *this;
 }
 

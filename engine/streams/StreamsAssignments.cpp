@@ -1,9 +1,9 @@
+#include <set>
+
 #include "engine/streams/DeclaredStream.h"
 #include "engine/streams/RequireId.h"
 #include "engine/streams/StreamFilters.h"
 #include "engine/streams/TournamentStreams.h"
-
-#include <set>
 
 namespace qor {
 
@@ -56,14 +56,13 @@ Stream<std::optional<EntryAssignment>> TournamentStreams::directAssignmentByEntr
 Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByEntryId(
     const TournamentId& tournamentId, const std::vector<EntryId>& entryIds) const {
     requireId(tournamentId, "Tournament id");
-    return declare(context_,
-                   {{on(db_.entries.assignmentChanges,
-                        [wanted = std::set<EntryId>(entryIds.begin(), entryIds.end())](
-                            const EntryAssignment& assignment) {
-                            return wanted.count(assignment.entryId) > 0 ||
-                                   streams::holdsAny(assignment.playerIds, wanted);
-                        })}},
-                   [this, tournamentId, entryIds] { return reader_.assignmentsByEntryIds(tournamentId, entryIds); });
+    return declare(
+        context_,
+        {{on(db_.entries.assignmentChanges,
+             [wanted = std::set<EntryId>(entryIds.begin(), entryIds.end())](const EntryAssignment& assignment) {
+                 return wanted.count(assignment.entryId) > 0 || streams::holdsAny(assignment.playerIds, wanted);
+             })}},
+        [this, tournamentId, entryIds] { return reader_.assignmentsByEntryIds(tournamentId, entryIds); });
 }
 
 Stream<std::vector<EntryAssignment>> TournamentStreams::assignmentsByDiscipline(

@@ -49,8 +49,11 @@ TEST(Collection, AnyOfManyValuesMatchesWhatEachValueAloneMatches) {
     };
     for (const char* field : {"tag", "indexedTag"}) {
         Collection records("records", "_id", {"indexedTag"});
-        const std::vector<std::pair<const char*, Json>> rows = {
-            {"a", nullptr}, {"b", "x"}, {"d", Json::array({"x", "y"})}, {"e", 2}, {"f", Json::array({Json::array({"x"})})}};
+        const std::vector<std::pair<const char*, Json>> rows = {{"a", nullptr},
+                                                                {"b", "x"},
+                                                                {"d", Json::array({"x", "y"})},
+                                                                {"e", 2},
+                                                                {"f", Json::array({Json::array({"x"})})}};
         for (const auto& [id, tag] : rows) records.insert({{"_id", id}, {field, tag}});
         records.insert({{"_id", "c"}});
         for (const auto& [wanted, found] : cases) {
