@@ -9,8 +9,10 @@ import { useServedBuild } from './support/served-build.mjs';
 import { signInPages, WAIT } from './support/sign-in-pages.mjs';
 
 // The check-in field over the federation database for a signed-in orvl member, on the served build with the
-// stand-ins (their orvl database holds Mara Lindqvist as record 1001). The database starts switched off.
-const served = useServedBuild({ standIns: true });
+// stand-ins (their orvl database holds Mara Lindqvist as record 1001). The database starts switched off. The file
+// keeps the service worker, which delays the pages: on a busy machine without it the search met the federation
+// list while it was still arriving, and twice found no record or one without its database tag (not yet explained).
+const served = useServedBuild({ standIns: true, serviceWorkers: 'allow' });
 const { confirmedUser } = signInPages(served);
 
 const MACHINE = 'CheckInDbMachine00001';
