@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { afterEach, test } from 'node:test';
 
 import { useServedBuild } from './support/served-build.mjs';
 import { withoutForcedLogin } from './support/served-config.mjs';
@@ -51,6 +51,8 @@ function storedLogMessages(page) {
 async function closeAll() {
   for (const page of served.browser.context.pages()) await page.close();
 }
+// Also after a failure: a tab left open would stay the main tab and send the next test's first tab away.
+afterEach(closeAll);
 
 test('a second tab at "/list" is sent to "/not-main-tab", and comes back once the first tab closes', async () => {
   const first = await openTab('/list');
@@ -63,7 +65,6 @@ test('a second tab at "/list" is sent to "/not-main-tab", and comes back once th
 
   await first.close();
   await second.waitForURL('**/list', { timeout: 1_500 });
-  await closeAll();
 });
 
 test('a crashed main tab is replaced within 3 s, and the log of it reaches qor-logs within 1 s', async () => {
@@ -86,7 +87,6 @@ test('a crashed main tab is replaced within 3 s, and the log of it reaches qor-l
     messages = await storedLogMessages(second);
   }
   assert.ok(messages.includes('Did not receive heartbeat, starting election'), messages.join('\n'));
-  await closeAll();
 });
 
 test('a display tab is never sent away', async () => {
@@ -96,7 +96,6 @@ test('a display tab is never sent away', async () => {
   await display.waitForTimeout(3_000);
   assert.equal(pathOf(display), '/display');
   assert.equal(pathOf(main), '/list');
-  await closeAll();
 });
 
 test('the machine id is made at the start and read back unchanged after a reload', async () => {
@@ -106,5 +105,4 @@ test('the machine id is made at the start and read back unchanged after a reload
   await page.reload();
   await page.locator('app-root > router-outlet').waitFor({ state: 'attached', timeout: 30_000 });
   assert.equal(await page.evaluate(() => localStorage.getItem('qorsync_machine_id')), machineId);
-  await closeAll();
 });
