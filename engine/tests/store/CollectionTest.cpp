@@ -57,8 +57,9 @@ TEST(Collection, AnyOfManyValuesMatchesWhatEachValueAloneMatches) {
         for (const auto& [id, tag] : rows) records.insert({{"_id", id}, {field, tag}});
         records.insert({{"_id", "c"}});
         for (const auto& [wanted, found] : cases) {
+            const auto many = ids(records.query().whereIn(field, wanted).values());
             if (std::string(field) == "tag") {
-                EXPECT_EQ(ids(records.query().whereIn(field, wanted).values()), found) << Json(wanted).dump();
+                EXPECT_EQ(many, found) << Json(wanted).dump();
             }
             std::vector<std::string> eachAlone;
             for (const auto* document : records.documents()) {
@@ -68,8 +69,7 @@ TEST(Collection, AnyOfManyValuesMatchesWhatEachValueAloneMatches) {
                     }))
                     eachAlone.push_back(id.get<std::string>());
             }
-            EXPECT_EQ(ids(records.query().whereIn(field, wanted).values()), eachAlone)
-                << field << " in " << Json(wanted).dump();
+            EXPECT_EQ(many, eachAlone) << field << " in " << Json(wanted).dump();
         }
     }
 }

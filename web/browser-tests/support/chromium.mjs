@@ -48,10 +48,12 @@ export async function launchChromium({ serviceWorkers = 'block' } = {}) {
       await (await ending.catch(() => undefined))?.close();
     }
   };
-  const context = await browser.then(async (started) => withNavigationTimeout(await started.newContext({ serviceWorkers }))).catch(async (error) => {
-    await release();
-    throw error;
-  });
+  const context = await browser
+    .then(async (started) => withNavigationTimeout(await started.newContext({ serviceWorkers })))
+    .catch(async (error) => {
+      await release();
+      throw error;
+    });
   return {
     context,
     close: async () => {
