@@ -115,13 +115,13 @@ test('the layout without header stays for the tab across a reload, and a stored 
     await page.locator('app-active-match app-tournament-overflow-menu qor-icon-button button').click();
     await page.locator('button[data-label="TOURNAMENT-OVERFLOW-VIEW_NOHEADER"]').click();
     const host = page.locator('app-active-match');
-    await assertEventually(() => host.getAttribute('class').then((classes) => classes.includes('no-header')), true, WAIT);
+    await assertEventually(() => host.getAttribute('class').then((classes) => (classes ?? '').includes('no-header')), true, WAIT);
     await assertEventually(() => host.locator('qor-header').count(), 0, WAIT);
     await assertEventually(() => host.locator('.floating-bar qor-icon-button.search').count(), 1, WAIT);
 
     await page.reload();
     await assertEventually(() => page.locator('app-active-match-list app-active-match-row').count(), 4, WAIT);
-    await assertEventually(() => host.getAttribute('class').then((classes) => classes.includes('no-header')), true, WAIT);
+    await assertEventually(() => host.getAttribute('class').then((classes) => (classes ?? '').includes('no-header')), true, WAIT);
 
     await page.evaluate((key) => sessionStorage.setItem(key, 'garbage'), `qor-active-matches-view-${tournamentId}`);
     await page.reload();
@@ -157,7 +157,7 @@ test('the settings write all four options together and the rows follow the size'
 
     await settings.locator('qor-select.size button.trigger').click();
     await page.locator('ul.options li.option', { hasText: 'Small' }).click();
-    await assertEventually(() => list.getAttribute('class').then((classes) => classes.includes('size-small')), true, WAIT);
+    await assertEventually(() => list.getAttribute('class').then((classes) => (classes ?? '').includes('size-small')), true, WAIT);
     await assertText(threshold, '+5 minutes over average', WAIT);
   } finally {
     await page.close();

@@ -9,17 +9,12 @@ import { useServedBuild } from './support/served-build.mjs';
 import { signInPages, WAIT } from './support/sign-in-pages.mjs';
 
 // The check-in field over the federation database for a signed-in orvl member, on the served build with the
-// stand-ins (their orvl database holds Mara Lindqvist as record 1001). The database starts switched off. The file
-// keeps the service worker, which delays the pages: on a busy machine without it the search met the federation
-// list while it was still arriving, and twice found no record or one without its database tag (not yet explained).
-const served = useServedBuild({ standIns: true, serviceWorkers: 'allow' });
+// stand-ins (their orvl database holds Mara Lindqvist as record 1001). The database starts switched off.
+const served = useServedBuild({ standIns: true });
 const { confirmedUser } = signInPages(served);
 
 const MACHINE = 'CheckInDbMachine00001';
 const COLUMNS = { columns: [], direction: 'rtl', hidePaused: false, hideRemoved: false };
-// The federation list may arrive well after the page: on a busy machine a failed first replication is retried
-// only after the replication's back-off, which doubles with each failure.
-const FEDERATION_WAIT = { timeout: 150_000 };
 
 let member;
 const signInOnce = () => (member ??= signedInOrvlMember(served, confirmedUser, 'checker', { enabled: ['local'] }));
@@ -60,7 +55,7 @@ async function searchMara(page) {
     await details.locator('.name').waitFor({ timeout: 2_000 }).catch(() => undefined);
     return details.count();
   };
-  await assertEventually(found, 1, FEDERATION_WAIT);
+  await assertEventually(found, 1, WAIT);
   await assertText(details.locator('.name'), 'Mara Lindqvist', WAIT);
   return details;
 }

@@ -85,7 +85,7 @@ test('a Swiss stage in list view: a stored result in its row, reset asks first, 
     // The result stored by the engine shows in its row.
     const rows = page.locator('app-main app-match-row');
     const first = rows.first();
-    await assertEventually(() => first.getAttribute('class').then((classes) => classes.includes('played')), true, WAIT);
+    await assertEventually(() => first.getAttribute('class').then((classes) => (classes ?? '').includes('played')), true, WAIT);
     await assertEventually(() => first.locator('.centre').textContent().then((text) => text.replace(/\s+/g, '')), '7:3', WAIT);
 
     // Reset asks first; cancelled, the result stays.
@@ -288,7 +288,7 @@ test('a match row opens the result dialog: a picked 3 fills 7, saving shows 7 : 
     await dialog.locator('qor-button.save button').click();
     await dialog.waitFor({ state: 'detached', ...WAIT });
 
-    await assertEventually(() => first.getAttribute('class').then((classes) => classes.includes('played')), true, WAIT);
+    await assertEventually(() => first.getAttribute('class').then((classes) => (classes ?? '').includes('played')), true, WAIT);
     await assertEventually(() => first.locator('.centre').textContent().then((text) => text.replace(/\s+/g, '')), '7:3', WAIT);
     // The winner leads the standings with the match's points.
     const leader = page.locator('app-standings-table tbody tr').first();

@@ -24,6 +24,9 @@ import { localUserDbName, remoteUserDbName } from './user-db-names';
 import { UserDocumentIds } from './user-document-ids';
 import { anonymousUserSettings, defaultUserSettings, readUserSettings, type UserSettings } from './user-settings';
 
+/** How long a change of the settings waits at most for the first pull of a newly opened database. */
+export const FIRST_PULL_WAIT_MS = 10_000;
+
 const PLAYER_ID_CHARACTERS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 const PLAYER_ID_LENGTH = 4;
 
@@ -34,6 +37,8 @@ interface OpenUserDb {
   replication: PouchDB.Sync | undefined;
   changes: PouchDB.Changes;
   players: CoalescedRun;
+  /** Resolves when the first pull has ended, caught up or failed (offline), or at once without a server. */
+  firstPull: Promise<void>;
 }
 
 /**
@@ -87,6 +92,21 @@ export class UserDBService {
   /** Resolves once the database of the last user announced is open (or closed, signed out). */
   whenSwitched(): Promise<void> {
     return this.switching;
+  }
+
+  /**
+   * Resolves once the database of the last user announced is open and has pulled what the server holds (or the
+   * pull failed), waiting at most `FIRST_PULL_WAIT_MS`. A change saved before then starts from an older copy and
+   * makes a second version of the document beside the server's, of which either may win.
+   */
+  async whenCaughtUp(): Promise<void> {
+    await this.switching;
+    const firstPull = this.open?.firstPull;
+    if (!firstPull) return;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const limit = new Promise<void>((resolve) => (timer = setTimeout(resolve, FIRST_PULL_WAIT_MS)));
+    await Promise.race([firstPull, limit]);
+    clearTimeout(timer);
   }
 
   /** The stored display configuration with its images; the shipped one when there is none or it is refused. */
@@ -239,24 +259,27 @@ export class UserDBService {
       return;
     }
     const database = new QorDocumentDatabase(localUserDbName(userId), this.openDocumentDatabase);
+    let pulled = (): void => undefined;
     const open: OpenUserDb = {
       userId,
       database,
       replication: undefined,
       changes: database.watchChanges((id) => this.onChange(open, id)),
       players: new CoalescedRun(() => this.reloadPlayers(open)),
+      firstPull: new Promise<void>((resolve) => (pulled = resolve)),
     };
     this.open = open;
     this.settingsValue.next(anonymousUserSettings());
-    open.replication = this.replicate(open);
+    open.replication = this.replicate(open, pulled);
     await Promise.all([this.reloadDisplayConfig(open), this.reloadSettings(open), open.players.request()]);
     this.unknownPlayersChanges.next();
   }
 
-  private replicate(open: OpenUserDb): PouchDB.Sync | undefined {
+  private replicate(open: OpenUserDb, pulled: () => void): PouchDB.Sync | undefined {
     const server = this.config.getCouchDb();
     if (server === undefined) {
       this.log.warn('No document-database server is configured: the user database stays on this device');
+      pulled();
       return undefined;
     }
     const remote = this.openDocumentDatabase(`${server}/${remoteUserDbName(open.userId)}`, {
@@ -267,6 +290,7 @@ export class UserDBService {
     replication.on('error', (error) => this.log.error('UserDB replication error', error));
     // The first pause of the pulling side without an error: this device has caught up with the server.
     replication.pull.on('paused', (error) => {
+      pulled();
       if (error === undefined && this.open === open && !this.settingsLoadedValue.value) {
         void this.reloadSettings(open, true);
       }

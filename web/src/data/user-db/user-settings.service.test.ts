@@ -4,11 +4,13 @@ import { loadEngine } from '../../engine/engine-module-loader';
 import { ENGINE_LOAD_TIMEOUT_MS } from '../../engine/testing/engine-load-timeout';
 import { signInForTests, silenceConsole } from '../testing/data-test-providers';
 import { MemoryDocumentServer } from '../testing/memory-document-databases';
-import { ORVL_DB, provideUserDbForTests, userDbSettled, WEFO_DB } from '../testing/user-db-test-providers';
+import { ORVL_DB, provideUserDbForTests, TEST_COUCH_URL, userDbSettled, WEFO_DB } from '../testing/user-db-test-providers';
+import { remoteUserDbName } from './user-db-names';
 import { UserDBService } from './user-db.service';
 import type { UserSettings } from './user-settings';
 import { ANONYMOUS_WELCOME_DISMISSED_KEY, LANGUAGE_KEY, UserSettingsService } from './user-settings.service';
 
+let server: MemoryDocumentServer;
 let settings: UserSettingsService;
 let userDb: UserDBService;
 
@@ -16,7 +18,8 @@ beforeAll(() => loadEngine(), ENGINE_LOAD_TIMEOUT_MS);
 
 beforeEach(() => {
   silenceConsole();
-  TestBed.configureTestingModule({ providers: provideUserDbForTests(new MemoryDocumentServer()) });
+  server = new MemoryDocumentServer();
+  TestBed.configureTestingModule({ providers: provideUserDbForTests(server) });
   settings = TestBed.inject(UserSettingsService);
   userDb = TestBed.inject(UserDBService);
 });
@@ -70,6 +73,25 @@ describe('UserSettingsService', () => {
     await userDb.saveUserSettings({ ...expected, availablePlayerDatabases: ['local'] });
     await settings.clearLegacyPlayerDBSettings();
     expect(await userDb.getUserSettings()).toEqual({ ...expected, enabledPlayerDatabases: [] });
+  });
+
+  it('makes a change at sign-in on the version another device left on the server, not beside it', async () => {
+    const remote = server.remote(`${TEST_COUCH_URL}/${remoteUserDbName('u1')}`);
+    await remote.put({ _id: 'qor-user-settings', type: 'user-settings', theme: 'system', enabledPlayerDatabases: [] });
+    await signIn([]);
+    await vi.waitFor(() => expect(settings.userSettingsLoaded()).toBe(true));
+    await signIn(undefined);
+    // Meanwhile another device changes the theme; this device's copy is older.
+    await remote.put({ ...(await remote.get('qor-user-settings')), theme: 'dark' });
+
+    signInForTests({ _id: 'u1', groups: [] });
+    await settings.setEnabledPlayerDBs(['local']);
+    await vi.waitFor(async () => {
+      const stored = await remote.get('qor-user-settings', { conflicts: true });
+      expect(stored).toMatchObject({ theme: 'dark', enabledPlayerDatabases: ['local'] });
+      expect(stored._conflicts).toBeUndefined();
+    });
+    await vi.waitFor(() => expect(settings.userSettings()).toMatchObject({ theme: 'dark', enabledPlayerDatabases: ['local'] }));
   });
 
   it('keeps a dismissed welcome dialog on this device while signed out', async () => {

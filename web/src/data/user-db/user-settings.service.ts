@@ -98,10 +98,12 @@ export class UserSettingsService {
 
   /**
    * Saves the stored settings with one change. The stored ones, not the ones shown: until they are loaded the
-   * shown ones are the defaults, and saving those would overwrite what the user chose on another device.
+   * shown ones are the defaults, and saving those would overwrite what the user chose on another device. They
+   * are read once this device has caught up with the server, so the change is made on the server's version.
    */
   private change(change: (settings: UserSettings) => UserSettings): Promise<void> {
     const saved = this.changes.then(async () => {
+      await this.userDb.whenCaughtUp();
       await this.userDb.saveUserSettings(change(await this.userDb.getUserSettings()));
     });
     this.changes = saved.catch(() => undefined);
