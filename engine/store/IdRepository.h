@@ -73,13 +73,9 @@ protected:
 
     Query query() const { return records_.query(); }
 
-    static std::vector<Record> recordsOf(const Query& query) { return decodeAll<Record>(query.values()); }
+    static std::vector<Record> recordsOf(const Query& query) { return decodeAll<Record>(query); }
 
-    static std::optional<Record> firstOf(const Query& query) {
-        auto value = query.first();
-        if (!value) return std::nullopt;
-        return Record::fromJson(*value);
-    }
+    static std::optional<Record> firstOf(const Query& query) { return decodeFirst<Record>(query); }
 
     static std::vector<Id> idsOf(const Query& query) {
         std::vector<Id> ids;

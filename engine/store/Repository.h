@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/Subject.h"
 #include "engine/json/Json.h"
+#include "engine/store/Query.h"
 
 namespace qor::store {
 
@@ -37,13 +39,22 @@ private:
     bool streamsEnabled_;
 };
 
-// Decodes stored JSON records into typed records.
+// Decodes the records a query finds straight from the stored values, without copying them first.
 template <class Record>
-std::vector<Record> decodeAll(const std::vector<Json>& values) {
+std::vector<Record> decodeAll(const Query& query) {
+    const auto documents = query.documents();
     std::vector<Record> records;
-    records.reserve(values.size());
-    for (const auto& value : values) records.push_back(Record::fromJson(value));
+    records.reserve(documents.size());
+    for (const Document* document : documents) records.push_back(Record::fromJson(document->value));
     return records;
+}
+
+// The first record the query finds, decoded straight from its stored value.
+template <class Record>
+std::optional<Record> decodeFirst(const Query& query) {
+    const auto documents = Query(query).limit(1).documents();
+    if (documents.empty()) return std::nullopt;
+    return Record::fromJson(documents.front()->value);
 }
 
 }  // namespace qor::store

@@ -53,15 +53,15 @@ std::optional<Court> CourtRepository::findById(const CourtId& id) const {
 }
 
 std::vector<Court> CourtRepository::findAll() const {
-    return store::decodeAll<Court>(courts_.query().orderBy({{"number"}}).values());
+    return store::decodeAll<Court>(courts_.query().orderBy({{"number"}}));
 }
 
 std::vector<CourtId> CourtRepository::findIdsByTournamentId(const TournamentId& tournamentId, bool all) const {
     std::set<std::string> activeCourts;
     if (!all) {
-        for (const auto& assignment :
-             assignments_.query().whereEquals("tournamentId", tournamentId.str()).where(isActive).values())
-            activeCourts.insert(courtIdOf(assignment).str());
+        for (const auto* assignment :
+             assignments_.query().whereEquals("tournamentId", tournamentId.str()).where(isActive).documents())
+            activeCourts.insert(courtIdOf(assignment->value).str());
     }
     std::vector<CourtId> ids;
     for (const auto& court : findAll())
@@ -70,18 +70,17 @@ std::vector<CourtId> CourtRepository::findIdsByTournamentId(const TournamentId& 
 }
 
 std::vector<CourtAssignment> CourtRepository::findAllAssignments(const TournamentId& tournamentId) const {
-    return store::decodeAll<CourtAssignment>(
-        assignments_.query().whereEquals("tournamentId", tournamentId.str()).values());
+    return store::decodeAll<CourtAssignment>(assignments_.query().whereEquals("tournamentId", tournamentId.str()));
 }
 
 std::vector<CourtAssignment> CourtRepository::findAssignmentsByDisciplineIds(
     const std::vector<DisciplineId>& disciplineIds) const {
     return store::decodeAll<CourtAssignment>(
-        assignments_.query().whereIn("disciplineIds", store::idValues(disciplineIds)).values());
+        assignments_.query().whereIn("disciplineIds", store::idValues(disciplineIds)));
 }
 
 std::vector<CourtAssignment> CourtRepository::findAssignmentsByGroupId(const GroupId& groupId) const {
-    return store::decodeAll<CourtAssignment>(assignments_.query().whereEquals("groupIds", groupId.str()).values());
+    return store::decodeAll<CourtAssignment>(assignments_.query().whereEquals("groupIds", groupId.str()));
 }
 
 std::optional<CourtAssignment> CourtRepository::getAssignmentByCourtId(const TournamentId& tournamentId,
@@ -95,7 +94,7 @@ std::optional<CourtAssignment> CourtRepository::getAssignmentByCourtId(const Tou
 }
 
 std::vector<Court> CourtRepository::findByIds(const std::vector<CourtId>& ids) const {
-    return store::decodeAll<Court>(courts_.query().whereIn("_id", store::idValues(ids)).values());
+    return store::decodeAll<Court>(courts_.query().whereIn("_id", store::idValues(ids)));
 }
 
 void CourtRepository::removeById(const std::vector<CourtId>& ids) {

@@ -41,7 +41,7 @@ std::vector<EntryId> entryIdsOf(const std::vector<const store::Document*>& docum
 }
 
 std::vector<EntryAssignment> assignmentsOf(const store::Query& query) {
-    return store::decodeAll<EntryAssignment>(query.values());
+    return store::decodeAll<EntryAssignment>(query);
 }
 
 }  // namespace
@@ -171,8 +171,9 @@ std::vector<EntryAssignment> EntryRepository::allAssignmentsByEntryIds(const Tou
     std::vector<const store::Document*> both;
     both.reserve(own.size() + asMember.size());
     // Both in record order; so is the union.
-    std::set_union(own.begin(), own.end(), asMember.begin(), asMember.end(), std::back_inserter(both),
-                   [](const store::Document* a, const store::Document* b) { return a->recordNumber < b->recordNumber; });
+    std::set_union(
+        own.begin(), own.end(), asMember.begin(), asMember.end(), std::back_inserter(both),
+        [](const store::Document* a, const store::Document* b) { return a->recordNumber < b->recordNumber; });
     std::vector<EntryAssignment> found;
     found.reserve(both.size());
     for (const store::Document* document : both) found.push_back(EntryAssignment::fromJson(document->value));

@@ -176,7 +176,7 @@ void EntryRepository::updateDisciplineForAssignment(const EntryId& entryId, cons
 void EntryRepository::replaceInDiscipline(const DisciplineId& disciplineId, const EntryId& oldEntryId,
                                           const EntryId& newEntryId) {
     const auto own = store::decodeAll<EntryAssignment>(
-        relationsOfDiscipline(disciplineId, true).whereEquals("entryId", oldEntryId.str()).values());
+        relationsOfDiscipline(disciplineId, true).whereEquals("entryId", oldEntryId.str()));
     // Checked first, so that a missing new entry changes nothing.
     if (!own.empty()) requireEntry(newEntryId);
 

@@ -15,7 +15,8 @@ namespace qor {
 EntryRepository::EntryRepository(store::DocumentStore& store, bool streamsEnabled)
     : Repository(streamsEnabled),
       entries_(store.addCollection("entries", "_id")),
-      relations_(store.addCollection("entry-relations", "_id", {"disciplineId", "stageId", "groupId", "entryId", "playerIds"}, {"order"})),
+      relations_(store.addCollection("entry-relations", "_id",
+                                     {"disciplineId", "stageId", "groupId", "entryId", "playerIds"}, {"order"})),
       log_(LoggerFactory::get("EntryRepository")) {}
 
 void EntryRepository::announceAll() {
@@ -119,7 +120,7 @@ void EntryRepository::unpause(const EntryId& entryId) {
 }
 
 std::vector<Entry> EntryRepository::findAll() const {
-    return store::decodeAll<Entry>(entries_.query().values());
+    return store::decodeAll<Entry>(entries_.query());
 }
 
 std::optional<Entry> EntryRepository::findById(const EntryId& id) const {
@@ -129,7 +130,7 @@ std::optional<Entry> EntryRepository::findById(const EntryId& id) const {
 }
 
 std::vector<Entry> EntryRepository::findByIds(const std::vector<EntryId>& ids) const {
-    return store::decodeAll<Entry>(entries_.query().whereIn("_id", store::idValues(ids)).values());
+    return store::decodeAll<Entry>(entries_.query().whereIn("_id", store::idValues(ids)));
 }
 
 std::vector<Entry> EntryRepository::findPlayersByIds(const std::vector<EntryId>& ids) const {
@@ -141,11 +142,11 @@ std::vector<Entry> EntryRepository::findPlayersByIds(const std::vector<EntryId>&
 
 std::vector<Entry> EntryRepository::findPausedByTournament() const {
     return store::decodeAll<Entry>(
-        entries_.query().where([](const Json& entry) { return isFlagSet(entry, "paused"); }).values());
+        entries_.query().where([](const Json& entry) { return isFlagSet(entry, "paused"); }));
 }
 
 std::vector<Entry> EntryRepository::findTeamsByPlayerId(const EntryId& playerId) const {
-    return store::decodeAll<Entry>(entries_.query().whereEquals("players", playerId.str()).values());
+    return store::decodeAll<Entry>(entries_.query().whereEquals("players", playerId.str()));
 }
 
 std::size_t EntryRepository::countEntriesOfKinds(const std::vector<EntryId>& ids, bool teams) const {

@@ -17,7 +17,7 @@ namespace {
 const std::vector<store::SortKey> kByOrder = {{"order"}};
 
 std::vector<PreRegistration> recordsOf(const store::Query& query) {
-    return store::decodeAll<PreRegistration>(query.values());
+    return store::decodeAll<PreRegistration>(query);
 }
 
 std::optional<PreRegistration> firstOf(const store::Query& query) {

@@ -64,18 +64,17 @@ void StandingsRepository::saveAll(const std::vector<StandingsRow>& rows) {
 }
 
 std::vector<StandingsRow> StandingsRepository::findAll(const TournamentId& tournamentId) const {
-    return store::decodeAll<StandingsRow>(rows_.query().whereEquals("tournamentId", tournamentId.str()).values());
+    return store::decodeAll<StandingsRow>(rows_.query().whereEquals("tournamentId", tournamentId.str()));
 }
 
 std::vector<StandingsRow> StandingsRepository::findByEntryAndStage(const EntryId& entryId,
                                                                    const StageId& stageId) const {
     return store::decodeAll<StandingsRow>(
-        rows_.query().whereEquals("entryId", entryId.str()).whereEquals("stageId", stageId.str()).values());
+        rows_.query().whereEquals("entryId", entryId.str()).whereEquals("stageId", stageId.str()));
 }
 
 std::vector<StandingsRow> StandingsRepository::findByGroup(const GroupId& groupId) const {
-    return store::decodeAll<StandingsRow>(
-        rows_.query().whereEquals("groupId", groupId.str()).orderBy({{"order"}}).values());
+    return store::decodeAll<StandingsRow>(rows_.query().whereEquals("groupId", groupId.str()).orderBy({{"order"}}));
 }
 
 std::vector<StandingsRow> StandingsRepository::getByQuery(const StandingsQuery& query) const {
@@ -83,7 +82,7 @@ std::vector<StandingsRow> StandingsRepository::getByQuery(const StandingsQuery& 
     if (query.disciplineId) rows.whereEquals("disciplineId", query.disciplineId->str());
     if (query.groupId) rows.whereEquals("groupId", query.groupId->str());
     if (!query.includeDeactivated) rows.where([](const Json& row) { return !isFlagSet(row, "deactivated"); });
-    return store::decodeAll<StandingsRow>(rows.orderBy({{"order"}}).values());
+    return store::decodeAll<StandingsRow>(rows.orderBy({{"order"}}));
 }
 
 void StandingsRepository::removeByIds(const std::vector<std::string>& ids) {
