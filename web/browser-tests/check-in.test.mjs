@@ -139,6 +139,26 @@ test('a drag reorders the check-in and the order is kept', async () => {
   }
 });
 
+test('a long list comes into the page in full, newest first and numbered down to 1, and a new name goes on top', async () => {
+  const tournamentId = 'qor:CheckInCup000011';
+  const seed = async (session, [singles]) => {
+    const entries = Array.from({ length: 300 }, (_, at) => ({ _id: `long${at + 1}`, type: 'player_name', name: `Long Player ${at + 1}`, paused: false }));
+    await session.manage('addEntriesToDiscipline', [entries, singles._id, null, null]);
+  };
+  const page = await openEntries(tournamentId, [SINGLES], {}, { seed });
+  try {
+    const rows = page.locator('app-check-in-entry-list .row');
+    await assertEventually(() => rows.count(), 300, WAIT);
+    const ends = () => listRows(page).then((shown) => [shown.length, shown[0], shown.at(-1)]);
+    await assertEventually(ends, [300, '300 Long Player 300', '1 Long Player 1'], WAIT);
+    await assertText(page.locator('app-check-in-entry-list h2 qor-counter-badge'), '300');
+    await typeName(page, 'Late Comer');
+    await assertEventually(ends, [301, '301 Late Comer', '1 Long Player 1'], WAIT);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a fixed-team discipline makes a team of two names, with the place of the second shown between', async () => {
   const tournamentId = 'qor:CheckInCup000003';
   const page = await openEntries(tournamentId, [['Doubles', 'D', 'byp']]);

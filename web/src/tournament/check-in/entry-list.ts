@@ -1,5 +1,5 @@
 import { type CdkDragDrop, CdkDrag, CdkDropList } from '@angular/cdk/drag-drop';
-import { computed, Directive, ErrorHandler, inject, input, output, signal, untracked } from '@angular/core';
+import { computed, Directive, effect, ErrorHandler, inject, input, linkedSignal, output, signal, untracked } from '@angular/core';
 import { toObservable, toSignal } from '@angular/core/rxjs-interop';
 import { combineLatest, map, type Observable, of, switchMap } from 'rxjs';
 
@@ -41,7 +41,7 @@ export const ENTRY_LIST_TEMPLATE = `
     </qor-tabs>
   }
   <div class="rows" cdkDropList [cdkDropListDisabled]="!discipline()" (cdkDropListDropped)="dropped($event)">
-    @for (entryId of rows(); track entryId; let i = $index) {
+    @for (entryId of shownRows(); track entryId; let i = $index) {
       <app-check-in-entry-list-item
         class="row"
         cdkDrag
@@ -86,6 +86,10 @@ export const ENTRY_LIST_STYLES = `
     opacity: 0.3;
   }
 `;
+
+/** Rows put into the page at once, then with each frame: a long list shows its top without waiting for the rest. */
+const FIRST_ROWS = 60;
+const ROWS_PER_FRAME = 120;
 
 /**
  * What both entry lists share: the "All" tab and one per discipline (one discipline is always shown alone), the
@@ -149,6 +153,22 @@ export abstract class EntryList {
     this.preRegistration ? (this.discipline()?.preRegistrationLimit ?? Number.MAX_SAFE_INTEGER) : Number.MAX_SAFE_INTEGER,
   );
   protected readonly counter = computed<string | number>(() => this.rows().length);
+  // The rows in the page are the top of the list, so a drop's indexes are those of the whole list. Another tab
+  // starts again from its top.
+  private readonly disciplineId = computed(() => this.discipline()?._id);
+  private readonly rendered = linkedSignal({ source: this.disciplineId, computation: () => FIRST_ROWS });
+  protected readonly shownRows = computed(() => {
+    const rows = this.rows();
+    return rows.length > this.rendered() ? rows.slice(0, this.rendered()) : rows;
+  });
+
+  constructor() {
+    effect((onCleanup) => {
+      if (this.rows().length <= this.rendered()) return;
+      const frame = requestAnimationFrame(() => this.rendered.update((count) => count + ROWS_PER_FRAME));
+      onCleanup(() => cancelAnimationFrame(frame));
+    });
+  }
 
   protected async dropped(event: CdkDragDrop<unknown>): Promise<void> {
     const discipline = this.discipline();
