@@ -12,7 +12,7 @@ import { UserSettingsService } from '../user-db/user-settings.service';
 import { ExternalPlayerDbService } from './external-player-db.service';
 import { LocalDBPlayer } from './local-db-player';
 import { LocalPlayerDbService } from './local-player-db.service';
-import { OWN_CHANGES_RELOAD_QUIET_MS, PlayerDbLoaderService } from './player-db-loader.service';
+import { OWN_CHANGES_RELOAD_QUIET_MS, PlayerDbLoaderService, REPLICA_RELOAD_QUIET_MS } from './player-db-loader.service';
 
 let server: MemoryDocumentServer;
 let orvl: PouchDB.Database;
@@ -58,6 +58,17 @@ async function member(useExternalDatabase = true) {
   const external = TestBed.inject(ExternalPlayerDbService);
   await vi.waitFor(() => expect(settings.availablePlayerDBs()).toEqual(['local', WEFO_DB, ORVL_DB]));
   await vi.waitFor(async () => expect(await external.getPlayers(ORVL_DB)).toHaveLength(3));
+}
+
+/** Waits on the real clock until no load has started for longer than both quiet times. */
+async function loaderQuiet() {
+  const loads = vi.spyOn(loader, 'load');
+  let seen = -1;
+  while (seen !== loads.mock.calls.length) {
+    seen = loads.mock.calls.length;
+    await new Promise((resolve) => setTimeout(resolve, REPLICA_RELOAD_QUIET_MS + OWN_CHANGES_RELOAD_QUIET_MS));
+  }
+  loads.mockRestore();
 }
 
 async function linkTo42() {
@@ -127,6 +138,8 @@ describe('PlayerDbLoaderService', () => {
       players.push(await local.addPlayer({ ...LocalDBPlayer.withoutRef(''), lastName: `Player ${index}` }));
     }
     await vi.waitFor(() => expect(loader.currentAllPlayers.length).toBe(203), { timeout: 20_000 });
+    // A load the set-up still had coming would run on the real clock and count here.
+    await loaderQuiet();
     // From here the quiet time passes only when the test says so, however long the saves take.
     useFakeClock();
     const loads = vi.spyOn(loader, 'load');
