@@ -21,9 +21,7 @@ std::vector<PreRegistration> recordsOf(const store::Query& query) {
 }
 
 std::optional<PreRegistration> firstOf(const store::Query& query) {
-    const auto found = query.first();
-    if (!found) return std::nullopt;
-    return PreRegistration::fromJson(*found);
+    return store::decodeFirst<PreRegistration>(query);
 }
 
 }  // namespace
